@@ -1,0 +1,32 @@
+#pragma once
+// Date-time values of the engine: days since 30 December 1899, the time of day as the
+// fraction (so 1.5 is 31/12/1899 12:00). Stored as REAL in SQLite so that Oracle date
+// arithmetic in the statements (TRUNC(SYSDATE) - D, SYSDATE - 100) works unchanged.
+
+#include <QDateTime>
+#include <QString>
+
+namespace vorna::db {
+
+using DateTime = double;
+
+constexpr qint64 kMsecsPerDay = 86'400'000;
+
+/// Julian day number of 30/12/1899, the engine's day zero.
+constexpr qint64 kJulianDayZero = 2'415'019;
+
+/// A naive (zone-less) date-time to days; an invalid value gives 0.
+DateTime toDays(const QDateTime &value);
+DateTime toDays(const QDate &value);
+
+/// Days to a naive date-time, rounded to the millisecond.
+QDateTime fromDays(DateTime days);
+
+/// The computer's local date and time now, in days.
+DateTime nowDays();
+
+/// Parses an ISO 8601 date or date-time ("2026-12-15" or "2026-12-15T08:30:00");
+/// returns false when the text is not one.
+bool parseIsoDays(const QString &text, DateTime *days);
+
+} // namespace vorna::db
