@@ -4,19 +4,19 @@
 
 namespace vorna::db {
 
-DateTime toDays(const QDate &value)
+Days toDays(const QDate &value)
 {
     return value.isValid() ? double(value.toJulianDay() - kJulianDayZero) : 0.0;
 }
 
-DateTime toDays(const QDateTime &value)
+Days toDays(const QDateTime &value)
 {
     if (!value.isValid())
         return 0.0;
     return toDays(value.date()) + double(value.time().msecsSinceStartOfDay()) / kMsecsPerDay;
 }
 
-QDateTime fromDays(DateTime days)
+QDateTime fromDays(Days days)
 {
     qint64 totalMs = qint64(std::llround(days * double(kMsecsPerDay)));
     qint64 day = totalMs / kMsecsPerDay;
@@ -29,13 +29,13 @@ QDateTime fromDays(DateTime days)
                      QTime::fromMSecsSinceStartOfDay(int(ms)));
 }
 
-DateTime nowDays()
+Days nowDays()
 {
     QDateTime now = QDateTime::currentDateTime();
     return toDays(QDateTime(now.date(), now.time()));
 }
 
-bool parseIsoDays(const QString &text, DateTime *days)
+bool parseIsoDays(const QString &text, Days *days)
 {
     const QString t = text.trimmed();
     QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);

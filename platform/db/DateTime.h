@@ -8,7 +8,7 @@
 
 namespace vorna::db {
 
-using DateTime = double;
+using Days = double;
 
 constexpr qint64 kMsecsPerDay = 86'400'000;
 
@@ -16,17 +16,17 @@ constexpr qint64 kMsecsPerDay = 86'400'000;
 constexpr qint64 kJulianDayZero = 2'415'019;
 
 /// A naive (zone-less) date-time to days; an invalid value gives 0.
-DateTime toDays(const QDateTime &value);
-DateTime toDays(const QDate &value);
+Days toDays(const QDateTime &value);
+Days toDays(const QDate &value);
 
 /// Days to a naive date-time, rounded to the millisecond.
-QDateTime fromDays(DateTime days);
+QDateTime fromDays(Days days);
 
 /// The computer's local date and time now, in days.
-DateTime nowDays();
+Days nowDays();
 
 /// Parses an ISO 8601 date or date-time ("2026-12-15" or "2026-12-15T08:30:00");
 /// returns false when the text is not one.
-bool parseIsoDays(const QString &text, DateTime *days);
+bool parseIsoDays(const QString &text, Days *days);
 
 } // namespace vorna::db

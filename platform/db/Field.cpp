@@ -1,0 +1,127 @@
+#include "platform/db/Field.h"
+
+#include "platform/db/Formats.h"
+#include "platform/db/Query.h"
+
+#include <cmath>
+
+namespace vorna::db {
+
+Field::Field(Query *query, int index, QString name, FieldType type)
+    : m_query(query)
+    , m_index(index)
+    , m_name(std::move(name))
+    , m_type(type)
+{
+}
+
+QVariant Field::value() const
+{
+    return m_query->cell(m_index);
+}
+
+bool Field::isNull() const
+{
+    return m_query->cell(m_index).isNull();
+}
+
+namespace {
+bool isText(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
+}
+} // namespace
+
+double Field::asFloat() const
+{
+    const QVariant &v = m_query->cell(m_index);
+    if (v.isNull())
+        return 0.0;
+    if (isText(v))
+        return strToFloat(v.toString());
+    return v.toDouble();
+}
+
+qint64 Field::asInteger() const
+{
+    const QVariant &v = m_query->cell(m_index);
+    if (v.isNull())
+        return 0;
+    if (isText(v))
+        return strToInt(v.toString());
+    if (v.typeId() == QMetaType::Double)
+        return qint64(std::llround(v.toDouble()));
+    return v.toLongLong();
+}
+
+Days Field::asDateTime() const
+{
+    const QVariant &v = m_query->cell(m_index);
+    if (v.isNull())
+        return 0.0;
+    if (isText(v))
+        return strToDateTime(v.toString());
+    return v.toDouble();
+}
+
+QByteArray Field::asBytes() const
+{
+    const QVariant &v = m_query->cell(m_index);
+    if (v.typeId() == QMetaType::QByteArray)
+        return v.toByteArray();
+    return asString().toUtf8();
+}
+
+QString Field::asString() const
+{
+    const QVariant &v = m_query->cell(m_index);
+    if (v.isNull())
+        return {};
+    switch (m_type) {
+    case FieldType::Date:
+        return isText(v) ? v.toString() : dateToStr(v.toDouble());
+    case FieldType::DateTime:
+        return isText(v) ? v.toString() : dateTimeToStr(v.toDouble());
+    case FieldType::Float:
+        return isText(v) ? v.toString() : floatToStr(v.toDouble());
+    default:
+        break;
+    }
+    if (v.typeId() == QMetaType::Double)
+        return floatToStr(v.toDouble());
+    return v.toString();
+}
+
+QString Field::displayText() const
+{
+    const QVariant &v = m_query->cell(m_index);
+    if (v.isNull() || displayFormat.isEmpty() || isText(v))
+        return asString();
+    if (m_type == FieldType::Date || m_type == FieldType::DateTime)
+        return formatDateTime(displayFormat, v.toDouble());
+    return formatFloat(displayFormat, v.toDouble());
+}
+
+void Field::setValue(const QVariant &value)
+{
+    m_query->setCell(m_index, value);
+}
+
+FieldType fieldTypeOfDeclared(const QString &declared)
+{
+    const QString t = declared.trimmed().toUpper();
+    if (t.isEmpty())
+        return FieldType::Unknown;
+    if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIMESTAMP")))
+        return FieldType::DateTime;
+    if (t.contains(QLatin1String("INT")))
+        return FieldType::Integer;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT"))
+        || t.contains(QLatin1String("CLOB")))
+        return FieldType::Text;
+    if (t.contains(QLatin1String("BLOB")) || t.startsWith(QLatin1String("RAW")))
+        return FieldType::Blob;
+    return FieldType::Float; // NUMBER, REAL, FLOAT, DOUBLE, NUMERIC, DECIMAL
+}
+
+} // namespace vorna::db

@@ -1,0 +1,54 @@
+#pragma once
+// A result column of a query, read at the query's current record. Conversions follow the
+// library's format settings; a text that cannot be read as the asked type throws
+// ConversionError as the platform's conversions do.
+
+#include "platform/db/DateTime.h"
+#include "platform/db/Driver.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+namespace vorna::db {
+
+class Query;
+
+class Field
+{
+public:
+    Field(Query *query, int index, QString name, FieldType type);
+
+    const QString &fieldName() const { return m_name; }
+    FieldType dataType() const { return m_type; }
+    int index() const { return m_index; }
+
+    /// The raw value: double, qint64, QString, QByteArray or null.
+    QVariant value() const;
+    bool isNull() const;
+
+    double asFloat() const;
+    qint64 asInteger() const;
+    Days asDateTime() const;
+    QString asString() const;
+    QByteArray asBytes() const;
+    /// Through displayFormat when set (numbers: "#,0.000"; dates: "dd/mm/yyyy hh:nn").
+    QString displayText() const;
+
+    /// Changes the value in the row cache only; nothing reaches the database.
+    void setValue(const QVariant &value);
+
+    QString displayFormat;
+
+private:
+    Query *m_query;
+    int m_index;
+    QString m_name;
+    FieldType m_type;
+};
+
+/// The field type a declared column type stands for ("DATE" -> DateTime, "NUMBER" ->
+/// Float, "INTEGER" -> Integer, "VARCHAR2(40)" -> Text, "BLOB" -> Blob, "" -> Unknown).
+FieldType fieldTypeOfDeclared(const QString &declared);
+
+} // namespace vorna::db

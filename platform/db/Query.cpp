@@ -1,0 +1,290 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Session.h"
+
+namespace vorna::db {
+
+Query::Query(const QString &databaseName)
+    : m_databaseName(databaseName)
+{
+}
+
+Query::~Query()
+{
+    close();
+    unprepare();
+    if (m_database)
+        m_database->detach(this);
+}
+
+void Query::setDatabaseName(const QString &name)
+{
+    close();
+    unprepare();
+    if (m_database)
+        m_database->detach(this);
+    m_database = nullptr;
+    m_databaseName = name;
+}
+
+QString Query::sqlText() const
+{
+    return m_sql.join(u'\n');
+}
+
+void Query::setSql(const QStringList &lines)
+{
+    m_sql = lines;
+    textChanged();
+}
+
+void Query::setSqlText(const QString &text)
+{
+    setSql(text.split(u'\n'));
+}
+
+void Query::addSql(const QString &line)
+{
+    m_sql.append(line);
+    textChanged();
+}
+
+void Query::clearSql()
+{
+    setSql({});
+}
+
+void Query::textChanged()
+{
+    close();
+    unprepare();
+    m_scanned = scanParameters(sqlText());
+    m_params.follow(m_scanned.names);
+}
+
+void Query::defineField(const QString &name, FieldType type)
+{
+    m_definitions.insert(name.toUpper(), type);
+}
+
+Database &Query::database()
+{
+    if (!m_database) {
+        Database *db = Session::defaultSession().findDatabase(m_databaseName);
+        if (!db)
+            throw DbError(QStringLiteral("Database '%1' not found").arg(m_databaseName));
+        db->attach(this);
+        m_database = db;
+    }
+    return *m_database;
+}
+
+void Query::databaseGone()
+{
+    close();
+    unprepare();
+    m_database = nullptr;
+}
+
+void Query::prepare()
+{
+    Connection &connection = database().connection();
+    if (m_statement && m_statementConnection == &connection)
+        return;
+    unprepare();
+    m_statement = connection.prepare(m_scanned.text);
+    m_statementConnection = &connection;
+}
+
+void Query::unprepare()
+{
+    m_statement.reset();
+    m_statementConnection = nullptr;
+}
+
+void Query::bindAndExecute()
+{
+    for (int i = 0; i < m_params.count(); ++i) {
+        const Param &p = m_params.at(i);
+        if (!p.isBound())
+            throw DbError(QStringLiteral("No value for parameter '%1'").arg(p.name()), 0,
+                          sqlText());
+    }
+    prepare();
+    for (int i = 0; i < m_params.count(); ++i) {
+        const Param &p = m_params.at(i);
+        m_statement->bind(i + 1, BoundValue{p.type(), p.value()});
+    }
+    m_statement->execute();
+}
+
+void Query::open()
+{
+    if (m_active)
+        return;
+    if (beforeOpen)
+        beforeOpen(*this);
+    bindAndExecute();
+    buildFields();
+    const int columns = fieldCount();
+    m_cells.clear();
+    m_rowCount = 0;
+    while (m_statement->next()) {
+        for (int c = 0; c < columns; ++c)
+            m_cells.push_back(m_statement->value(c));
+        ++m_rowCount;
+    }
+    // Field types the database could not declare come from the first value present.
+    for (auto &f : m_fields) {
+        if (f->dataType() != FieldType::Unknown)
+            continue;
+        FieldType inferred = FieldType::Unknown;
+        for (int r = 0; r < m_rowCount && inferred == FieldType::Unknown; ++r) {
+            const QVariant &v = m_cells[size_t(r * columns + f->index())];
+            switch (v.typeId()) {
+            case QMetaType::Double: inferred = FieldType::Float; break;
+            case QMetaType::LongLong: inferred = FieldType::Integer; break;
+            case QMetaType::QString: inferred = FieldType::Text; break;
+            case QMetaType::QByteArray: inferred = FieldType::Blob; break;
+            default: break;
+            }
+        }
+        f = std::make_unique<Field>(this, f->index(), f->fieldName(),
+                                    inferred == FieldType::Unknown ? FieldType::Text : inferred);
+    }
+    m_active = true;
+    m_current = 0;
+    m_bof = true;
+    m_eof = m_rowCount == 0;
+    if (afterOpen)
+        afterOpen(*this);
+}
+
+void Query::buildFields()
+{
+    m_fields.clear();
+    m_fieldIndex.clear();
+    for (int c = 0; c < m_statement->columnCount(); ++c) {
+        const QString name = m_statement->columnName(c);
+        FieldType type = m_definitions.value(name.toUpper(), m_statement->declaredType(c));
+        m_fields.push_back(std::make_unique<Field>(this, c, name, type));
+    }
+}
+
+void Query::execSql()
+{
+    close();
+    bindAndExecute();
+    m_rowsAffected = m_statement->rowsAffected();
+}
+
+void Query::close()
+{
+    m_active = false;
+    m_fields.clear();
+    m_fieldIndex.clear();
+    m_cells.clear();
+    m_cells.shrink_to_fit();
+    m_rowCount = 0;
+    m_current = 0;
+    m_bof = m_eof = true;
+}
+
+void Query::checkActive() const
+{
+    if (!m_active)
+        throw DbError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+}
+
+void Query::first()
+{
+    checkActive();
+    m_current = 0;
+    m_bof = true;
+    m_eof = m_rowCount == 0;
+}
+
+void Query::last()
+{
+    checkActive();
+    m_current = m_rowCount ? m_rowCount - 1 : 0;
+    m_eof = true;
+    m_bof = m_rowCount == 0;
+}
+
+void Query::next()
+{
+    checkActive();
+    if (m_current + 1 < m_rowCount) {
+        ++m_current;
+        m_bof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void Query::prior()
+{
+    checkActive();
+    if (m_current > 0) {
+        --m_current;
+        m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void Query::moveBy(int distance)
+{
+    for (; distance > 0; --distance)
+        next();
+    for (; distance < 0; ++distance)
+        prior();
+}
+
+void Query::setRecNo(int recNo)
+{
+    checkActive();
+    if (recNo < 1 || recNo > m_rowCount)
+        throw DbError(QStringLiteral("Record %1 out of range (1 to %2)").arg(recNo).arg(m_rowCount));
+    m_current = recNo - 1;
+    m_bof = m_eof = false;
+}
+
+Field *Query::findField(const QString &name) const
+{
+    if (m_fieldIndex.isEmpty()) {
+        for (const auto &f : m_fields)
+            m_fieldIndex.insert(f->fieldName().toUpper(), f->index());
+    }
+    auto it = m_fieldIndex.constFind(name.toUpper());
+    return it == m_fieldIndex.constEnd() ? nullptr : m_fields[size_t(*it)].get();
+}
+
+Field &Query::fieldByName(const QString &name) const
+{
+    Field *f = findField(name);
+    if (!f)
+        throw DbError(QStringLiteral("Field '%1' not found").arg(name));
+    return *f;
+}
+
+const QVariant &Query::cell(int column) const
+{
+    static const QVariant none;
+    if (!m_active || m_rowCount == 0)
+        return none;
+    return m_cells[size_t(m_current * fieldCount() + column)];
+}
+
+void Query::setCell(int column, const QVariant &value)
+{
+    checkActive();
+    if (m_rowCount == 0)
+        throw DbError(QStringLiteral("Cannot edit an empty dataset"));
+    m_cells[size_t(m_current * fieldCount() + column)] = value;
+}
+
+} // namespace vorna::db

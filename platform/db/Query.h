@@ -1,0 +1,121 @@
+#pragma once
+// The query component: SQL text as a list of lines, named parameters parsed from it,
+// typed binding, open/execute on the named database, and a client-side row cache with
+// navigation and fields. The prepared statement is reused while the final text (after
+// parameter substitution) is unchanged.
+
+#include "platform/db/Field.h"
+#include "platform/db/Params.h"
+#include "platform/db/ParamScanner.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vorna::db {
+
+class Connection;
+class Database;
+class Statement;
+
+class Query
+{
+public:
+    explicit Query(const QString &databaseName = QStringLiteral("Data_Base"));
+    ~Query();
+    Query(const Query &) = delete;
+    Query &operator=(const Query &) = delete;
+
+    QString databaseName() const { return m_databaseName; }
+    void setDatabaseName(const QString &name);
+
+    /// Changing the text closes the query, drops its prepared statement and rebuilds the
+    /// parameter list (kept names keep their values).
+    const QStringList &sql() const { return m_sql; }
+    void setSql(const QStringList &lines);
+    /// The lines joined by "\n"; setting splits on "\n".
+    QString sqlText() const;
+    void setSqlText(const QString &text);
+    void addSql(const QString &line);
+    void clearSql();
+
+    Params &params() { return m_params; }
+    Param &paramByName(const QString &name) { return m_params.byName(name); }
+
+    /// Declares a result column's type, overriding what the database reports.
+    void defineField(const QString &name, FieldType type);
+
+    /// Runs beforeOpen, opens and fills the row cache, runs afterOpen. No-op when active.
+    void open();
+    void close();
+    /// Runs a statement that returns no rows.
+    void execSql();
+    bool isActive() const { return m_active; }
+    void prepare();
+    void unprepare();
+    bool isPrepared() const { return m_statement != nullptr; }
+
+    std::function<void(Query &)> beforeOpen;
+    std::function<void(Query &)> afterOpen;
+
+    // Navigation over the cached rows.
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveBy(int distance);
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    bool isEmpty() const { return m_rowCount == 0; }
+    int recordCount() const { return m_rowCount; }
+    /// 1-based number of the current record; 0 when empty.
+    int recNo() const { return m_rowCount ? m_current + 1 : 0; }
+    void setRecNo(int recNo);
+
+    int fieldCount() const { return int(m_fields.size()); }
+    Field &field(int index) const { return *m_fields.at(size_t(index)); }
+    /// Compared without case; nullptr when absent.
+    Field *findField(const QString &name) const;
+    /// Throws DbError "Field 'X' not found".
+    Field &fieldByName(const QString &name) const;
+
+    qint64 rowsAffected() const { return m_rowsAffected; }
+
+    // Used by Field and Database.
+    const QVariant &cell(int column) const;
+    void setCell(int column, const QVariant &value);
+    void databaseGone();
+
+private:
+    Database &database();
+    void textChanged();
+    void bindAndExecute();
+    void buildFields();
+    void checkActive() const;
+
+    QString m_databaseName;
+    Database *m_database = nullptr; // attached database, while one is
+    QStringList m_sql;
+    ScannedSql m_scanned;
+    Params m_params;
+    QHash<QString, FieldType> m_definitions; // upper-case name -> type
+
+    std::unique_ptr<Statement> m_statement;
+    Connection *m_statementConnection = nullptr;
+
+    bool m_active = false;
+    std::vector<std::unique_ptr<Field>> m_fields;
+    mutable QHash<QString, int> m_fieldIndex; // built on first lookup
+    std::vector<QVariant> m_cells;            // row-major, fieldCount() per row
+    int m_rowCount = 0;
+    int m_current = 0;
+    bool m_bof = true;
+    bool m_eof = true;
+    qint64 m_rowsAffected = 0;
+};
+
+} // namespace vorna::db

@@ -1,0 +1,31 @@
+#pragma once
+// The native SQLite driver. Parameters (KEY=VALUE lines):
+//   DATABASE NAME  the database file (PATH is accepted too); ":memory:" for a private one
+//   OPEN MODE      READ/WRITE (default) or READ ONLY
+//   USER NAME      what USER answers
+// Every connection gets the Oracle-compatible functions, then every initializer added
+// here (the host registers its own database functions this way).
+
+#include "platform/db/Driver.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace vorna::db::sqlite {
+
+class ConnectionContext;
+
+using ConnectionInitializer = std::function<void(ConnectionContext &)>;
+
+/// Runs for every SQLite connection opened afterwards, in the order added.
+void addConnectionInitializer(ConnectionInitializer initializer);
+
+std::unique_ptr<Connection> openConnection(const QStringList &params);
+
+/// The per-connection context of a connection of this driver, or nullptr for another
+/// driver's connection.
+ConnectionContext *contextOfConnection(Connection &connection);
+
+} // namespace vorna::db::sqlite

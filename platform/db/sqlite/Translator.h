@@ -1,0 +1,26 @@
+#pragma once
+// Oracle-to-SQLite statement translation, token by token (never inside literals, quoted
+// names or comments):
+//  - a name qualified by a host schema (VORNA, VORNA_MAT, VORNA_FIS, VORNA_VEN, VORNA_PCP,
+//    VORNA_PEC) becomes one quoted name: VORNA_PCP.LOTE_ENTRADA -> "VORNA_PCP.LOTE_ENTRADA";
+//    when it names a function written without parentheses, "()" is added;
+//  - bare SYSDATE and USER become SYSDATE() and USER();
+//  - DELETE name gains FROM;
+//  - an anonymous BEGIN ... END; block becomes its statements, a procedure call becoming
+//    SELECT proc(args);
+//  - MINUS becomes EXCEPT; a trailing semicolon is dropped.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace vorna::db::sqlite {
+
+/// Whether a (possibly qualified) name is a function taking no argument.
+using NiladicLookup = std::function<bool(const QString &name)>;
+
+/// The SQLite statements, in order, that carry out the Oracle statement.
+QStringList translateStatement(const QString &oracleSql, const NiladicLookup &isNiladic);
+
+} // namespace vorna::db::sqlite
