@@ -79,8 +79,9 @@ void Database::open()
 
 void Database::close()
 {
+    closeDataSets();
     // Statements belong to the connection: queries drop them before it goes.
-    for (Query *q : std::vector<Query *>(m_queries))
+    for (Query *q : m_queries)
         q->unprepare();
     Connection *connection = m_connection;
     const bool owned = m_owned;

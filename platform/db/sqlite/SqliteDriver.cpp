@@ -47,6 +47,11 @@ public:
 
     void bind(int index, const BoundValue &value) override
     {
+        if (m_stepped) {
+            for (const StmtPtr &part : m_parts)
+                sqlite3_reset(part.get());
+            m_stepped = false;
+        }
         for (const StmtPtr &part : m_parts) {
             sqlite3_stmt *s = part.get();
             if (index > sqlite3_bind_parameter_count(s))
@@ -59,6 +64,7 @@ public:
     {
         m_changes = 0;
         m_pending = false;
+        m_stepped = true;
         for (size_t i = 0; i < m_parts.size(); ++i) {
             sqlite3_stmt *s = m_parts[i].get();
             sqlite3_reset(s);
@@ -159,6 +165,7 @@ private:
     std::vector<StmtPtr> m_parts;
     bool m_pending = false; // the first row was stepped by execute()
     bool m_hasRow = false;
+    bool m_stepped = false; // values can only be bound after a reset
     qint64 m_changes = 0;
 };
 
@@ -174,7 +181,10 @@ public:
             throw DbError(QStringLiteral("No database file given (DATABASE NAME)"));
         const bool readOnly = paramValue(params, QStringLiteral("OPEN MODE"))
                                   .compare(QLatin1String("READ ONLY"), Qt::CaseInsensitive) == 0;
-        const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+        const bool create = paramValue(params, QStringLiteral("CREATE"))
+                                .compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+        const int flags = readOnly ? SQLITE_OPEN_READONLY
+                                   : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
         sqlite3 *db = nullptr;
         const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
         if (rc != SQLITE_OK) {

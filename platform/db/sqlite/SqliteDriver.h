@@ -2,6 +2,7 @@
 // The native SQLite driver. Parameters (KEY=VALUE lines):
 //   DATABASE NAME  the database file (PATH is accepted too); ":memory:" for a private one
 //   OPEN MODE      READ/WRITE (default) or READ ONLY
+//   CREATE         TRUE to create a missing file; otherwise a missing file is an error
 //   USER NAME      what USER answers
 // Every connection gets the Oracle-compatible functions, then every initializer added
 // here (the host registers its own database functions this way).

@@ -204,7 +204,10 @@ QList<Token> procedureCall(QList<Token> statement)
     const int first = nextSignificant(statement, -1);
     const int next = nextSignificant(statement, first);
     if (!textIs(statement, next, "("))
-        statement.insert(first + 1, {Kind::Other, QStringLiteral("()")});
+    {
+        statement.insert(first + 1, {Kind::Other, QStringLiteral(")")});
+        statement.insert(first + 1, {Kind::Other, QStringLiteral("(")});
+    }
     statement.insert(first, {Kind::Other, QStringLiteral("SELECT ")});
     return statement;
 }
