@@ -1,0 +1,97 @@
+#include "platform/ui/Dialogs.h"
+
+#include "platform/ui/LanguageDispatcher.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vorna::ui {
+
+namespace {
+
+class MessageBoxDialogs : public DialogsService
+{
+public:
+    MessageAnswer show(MessageKind kind, const QString &text, MessageButtons buttons) override
+    {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(text);
+        box.setWindowTitle(QApplication::applicationDisplayName());
+        switch (kind) {
+        case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;
+        case MessageKind::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageKind::Confirmation: box.setIcon(QMessageBox::Question); break;
+        }
+        const int language = LanguageDispatcher::instance().activeLanguage();
+        if (buttons == MessageButtons::Ok) {
+            box.addButton(buttonText(MessageAnswer::Ok, language), QMessageBox::AcceptRole);
+            box.exec();
+            return MessageAnswer::Ok;
+        }
+        QPushButton *yes = box.addButton(buttonText(MessageAnswer::Yes, language), QMessageBox::YesRole);
+        QPushButton *no = box.addButton(buttonText(MessageAnswer::No, language), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes ? MessageAnswer::Yes : MessageAnswer::No;
+    }
+};
+
+std::unique_ptr<DialogsService> &installed()
+{
+    static std::unique_ptr<DialogsService> service = std::make_unique<MessageBoxDialogs>();
+    return service;
+}
+
+} // namespace
+
+DialogsService &dialogs()
+{
+    return *installed();
+}
+
+std::unique_ptr<DialogsService> setDialogs(std::unique_ptr<DialogsService> service)
+{
+    std::unique_ptr<DialogsService> previous = std::move(installed());
+    installed() = service ? std::move(service) : std::make_unique<MessageBoxDialogs>();
+    return previous;
+}
+
+void showWarning(const QString &text)
+{
+    dialogs().show(MessageKind::Warning, text, MessageButtons::Ok);
+}
+
+void showError(const QString &text)
+{
+    dialogs().show(MessageKind::Error, text, MessageButtons::Ok);
+}
+
+void showInformation(const QString &text)
+{
+    dialogs().show(MessageKind::Information, text, MessageButtons::Ok);
+}
+
+bool confirm(const QString &text)
+{
+    return dialogs().show(MessageKind::Confirmation, text, MessageButtons::YesNo) == MessageAnswer::Yes;
+}
+
+QString buttonText(MessageAnswer button, int language)
+{
+    switch (button) {
+    case MessageAnswer::Ok:
+        return QStringLiteral("OK");
+    case MessageAnswer::Yes:
+        return language == 3 ? QStringLiteral("&Yes") : language == 2 ? QStringLiteral("&Sí")
+                                                                       : QStringLiteral("&Sim");
+    case MessageAnswer::No:
+        return language == 3 ? QStringLiteral("&No") : language == 2 ? QStringLiteral("&No")
+                                                                     : QStringLiteral("&Não");
+    }
+    return {};
+}
+
+} // namespace vorna::ui

@@ -1,0 +1,38 @@
+#include "platform/ui/LanguageDispatcher.h"
+
+namespace vorna::ui {
+
+LanguageDispatcher &LanguageDispatcher::instance()
+{
+    static LanguageDispatcher dispatcher;
+    return dispatcher;
+}
+
+void LanguageDispatcher::setActiveLanguage(int language)
+{
+    if (language < 1 || language > kLanguageCount)
+        language = 1;
+    if (language == m_active)
+        return;
+    m_active = language;
+    std::erase_if(m_entries, [](const Entry &e) { return e.owner.isNull(); });
+    for (const Entry &e : std::vector<Entry>(m_entries)) {
+        if (e.owner)
+            e.retranslate(language);
+    }
+    emit languageChanged(language);
+}
+
+void LanguageDispatcher::registerComponent(QObject *owner, Retranslate retranslate)
+{
+    retranslate(m_active);
+    m_entries.push_back({owner, std::move(retranslate)});
+}
+
+int LanguageDispatcher::registeredCount() const
+{
+    return int(std::count_if(m_entries.begin(), m_entries.end(),
+                             [](const Entry &e) { return !e.owner.isNull(); }));
+}
+
+} // namespace vorna::ui

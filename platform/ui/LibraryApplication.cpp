@@ -1,0 +1,79 @@
+#include "platform/ui/LibraryApplication.h"
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/SilentAbort.h"
+
+#include <QApplication>
+
+namespace vorna::ui {
+
+LibraryApplication &LibraryApplication::instance()
+{
+    static LibraryApplication application;
+    return application;
+}
+
+void LibraryApplication::ensureQtApplication()
+{
+    if (QApplication::instance())
+        return;
+    // QApplication keeps references to these for its whole life.
+    static int argc = 1;
+    static char name[] = "est03";
+    static char *argv[] = {name, nullptr};
+    m_ownApplication = std::make_unique<QApplication>(argc, argv);
+}
+
+QWidget *LibraryApplication::mainWindow()
+{
+    if (!m_mainWindow) {
+        ensureQtApplication();
+        m_mainWindow = new QWidget(nullptr, Qt::Window);
+        m_mainWindow->setObjectName(QStringLiteral("Application"));
+        m_mainWindow->setAttribute(Qt::WA_DontShowOnScreen, true);
+    }
+    return m_mainWindow;
+}
+
+void LibraryApplication::setExceptionHandler(ExceptionHandler handler)
+{
+    m_handler = std::move(handler);
+}
+
+void LibraryApplication::handleException(std::exception_ptr error) noexcept
+{
+    try {
+        try {
+            std::rethrow_exception(error);
+        } catch (const SilentAbort &) {
+            return;
+        } catch (const std::exception &e) {
+            if (m_handler)
+                m_handler(e);
+            else
+                showError(QString::fromUtf8(e.what()));
+        } catch (...) {
+            const std::runtime_error unknown("Unknown error");
+            if (m_handler)
+                m_handler(unknown);
+            else
+                showError(QString::fromUtf8(unknown.what()));
+        }
+    } catch (const std::exception &e) {
+        // The handler itself failed: the plain display is the last resort.
+        try {
+            showError(QString::fromUtf8(e.what()));
+        } catch (...) {
+        }
+    } catch (...) {
+    }
+}
+
+void LibraryApplication::finalize()
+{
+    delete m_mainWindow.data();
+    m_handler = nullptr;
+    m_ownApplication.reset();
+}
+
+} // namespace vorna::ui

@@ -1,0 +1,81 @@
+#pragma once
+// The library's application object. The library runs inside a host process: it uses the
+// host's QApplication when there is one and creates its own otherwise. It keeps a hidden
+// top-level window that owns the library's windows, and the exception handler that every
+// event handler's guard reports to.
+
+#include <QPointer>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class QApplication;
+
+namespace vorna::ui {
+
+class LibraryApplication
+{
+public:
+    static LibraryApplication &instance();
+
+    /// Creates the QApplication when the process has none (offscreen-safe argc/argv).
+    void ensureQtApplication();
+
+    /// The hidden top-level window; created on first call, a no-op afterwards.
+    QWidget *mainWindow();
+    bool hasMainWindow() const { return !m_mainWindow.isNull(); }
+
+    /// A new top-level window owned by the application window (destroyed with it).
+    template <typename W, typename... Args>
+    W *createOwnedWindow(Args &&...args)
+    {
+        W *w = new W(std::forward<Args>(args)..., mainWindow());
+        w->setWindowFlag(Qt::Window, true);
+        return w;
+    }
+
+    using ExceptionHandler = std::function<void(const std::exception &error)>;
+    /// Replaces the handler; an empty one restores the plain display.
+    void setExceptionHandler(ExceptionHandler handler);
+    bool hasExceptionHandler() const { return bool(m_handler); }
+
+    /// Reports an exception caught by a guard: a silent abort is discarded; anything else
+    /// goes to the handler, or is shown plainly as an error message when none is set.
+    /// Never throws.
+    void handleException(std::exception_ptr error) noexcept;
+
+    /// Destroys the application window and every window it owns, and a QApplication this
+    /// object created.
+    void finalize();
+
+private:
+    LibraryApplication() = default;
+
+    QPointer<QWidget> m_mainWindow;
+    std::unique_ptr<QApplication> m_ownApplication;
+    ExceptionHandler m_handler;
+};
+
+/// Runs an event handler: no exception leaves it.
+template <typename F>
+void guarded(F &&handler) noexcept
+{
+    try {
+        handler();
+    } catch (...) {
+        LibraryApplication::instance().handleException(std::current_exception());
+    }
+}
+
+/// Wraps a handler for connect(): the slot runs through the guard.
+template <typename F>
+auto guard(F handler)
+{
+    return [handler = std::move(handler)](auto &&...args) mutable {
+        guarded([&] { handler(std::forward<decltype(args)>(args)...); });
+    };
+}
+
+} // namespace vorna::ui
