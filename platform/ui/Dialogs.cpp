@@ -1,6 +1,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/ui/LanguageDispatcher.h"
+#include "platform/ui/ToolkitLocalizer.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -81,15 +82,18 @@ bool confirm(const QString &text)
 
 QString buttonText(MessageAnswer button, int language)
 {
+    const ToolkitLocalizer &localizer = ToolkitLocalizer::instance();
     switch (button) {
     case MessageAnswer::Ok:
-        return QStringLiteral("OK");
+        return localizer.text(QStringLiteral("OK"), QStringLiteral("OK"));
     case MessageAnswer::Yes:
-        return language == 3 ? QStringLiteral("&Yes") : language == 2 ? QStringLiteral("&Sí")
-                                                                       : QStringLiteral("&Sim");
+        return localizer.text(QStringLiteral("Yes"), language == 3   ? QStringLiteral("&Yes")
+                                                     : language == 2 ? QStringLiteral("&Sí")
+                                                                     : QStringLiteral("&Sim"));
     case MessageAnswer::No:
-        return language == 3 ? QStringLiteral("&No") : language == 2 ? QStringLiteral("&No")
-                                                                     : QStringLiteral("&Não");
+        return localizer.text(QStringLiteral("No"), language == 1 || language < 1 || language > 3
+                                                        ? QStringLiteral("&Não")
+                                                        : QStringLiteral("&No"));
     }
     return {};
 }
