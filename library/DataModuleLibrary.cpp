@@ -143,14 +143,14 @@ void TDataModule_Library::Database1AfterConnect(db::Database &sender)
     setEmpresa(company);
 }
 
-QString TDataModule_Library::translationFilePath()
+QString TDataModule_Library::hostExecutableFolder()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
+    return QCoreApplication::applicationDirPath();
 }
 
-void TDataModule_Library::DataModuleCreate()
+void TDataModule_Library::DataModuleCreate(const QString &folder)
 {
-    const QString path = translationFilePath();
+    const QString path = QDir(folder).filePath(QStringLiteral("traducaodevexpress.ini"));
     if (!QFileInfo::exists(path))
         return;
     ui::ToolkitLocalizer &localizer = ui::ToolkitLocalizer::instance();

@@ -38,14 +38,14 @@ public:
     /// Runs when Database1 opened a connection of its own: role, national formats, company.
     void Database1AfterConnect(db::Database &sender);
 
-    void DataModuleCreate();
+    /// Loads the optional translation file of the toolkit's texts from the folder (the host
+    /// executable's folder by default) and activates it.
+    void DataModuleCreate(const QString &folder = hostExecutableFolder());
 
     /// Makes a company current in the database session.
     void SetEmpresa(double codigo_empresa);
 
-    /// Folder where the optional translation file of the toolkit's texts is looked for
-    /// (the host executable's folder).
-    static QString translationFilePath();
+    static QString hostExecutableFolder();
 
 private:
     InstallationSettings m_settings;

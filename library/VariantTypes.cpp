@@ -42,7 +42,7 @@ QString variantToText(const QVariant &value)
         return db::dateTimeToStr(db::toDays(value.toDate()));
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
-        return db::dateTimeToStr(db::toDays(QDateTime(dt.date(), dt.time())));
+        return db::dateTimeToStr(db::toDays(dt));
     }
     case QMetaType::QByteArray:
         return QString::fromLocal8Bit(value.toByteArray());

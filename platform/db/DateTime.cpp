@@ -13,6 +13,7 @@ Days toDays(const QDateTime &value)
 {
     if (!value.isValid())
         return 0.0;
+    // The value's own date and time of day, whatever its zone: dates here are naive.
     return toDays(value.date()) + double(value.time().msecsSinceStartOfDay()) / kMsecsPerDay;
 }
 
@@ -25,14 +26,15 @@ QDateTime fromDays(Days days)
         ms += kMsecsPerDay;
         --day;
     }
+    // UTC: a naive value must not meet a daylight-saving gap of the local zone.
     return QDateTime(QDate::fromJulianDay(day + kJulianDayZero),
-                     QTime::fromMSecsSinceStartOfDay(int(ms)));
+                     QTime::fromMSecsSinceStartOfDay(int(ms)), Qt::UTC);
 }
 
 Days nowDays()
 {
-    QDateTime now = QDateTime::currentDateTime();
-    return toDays(QDateTime(now.date(), now.time()));
+    const QDateTime now = QDateTime::currentDateTime();
+    return toDays(now.date()) + double(now.time().msecsSinceStartOfDay()) / kMsecsPerDay;
 }
 
 bool parseIsoDays(const QString &text, Days *days)
@@ -43,9 +45,9 @@ bool parseIsoDays(const QString &text, Days *days)
         QDate d = QDate::fromString(t, Qt::ISODate);
         if (!d.isValid())
             return false;
-        dt = QDateTime(d, QTime(0, 0));
+        dt = QDateTime(d, QTime(0, 0), Qt::UTC);
     }
-    *days = toDays(QDateTime(dt.date(), dt.time()));
+    *days = toDays(dt.date()) + double(dt.time().msecsSinceStartOfDay()) / kMsecsPerDay;
     return true;
 }
 

@@ -15,11 +15,12 @@ constexpr qint64 kMsecsPerDay = 86'400'000;
 /// Julian day number of 30/12/1899, the engine's day zero.
 constexpr qint64 kJulianDayZero = 2'415'019;
 
-/// A naive (zone-less) date-time to days; an invalid value gives 0.
+/// A date-time's own date and time of day to days (its zone is not applied); an invalid
+/// value gives 0.
 Days toDays(const QDateTime &value);
 Days toDays(const QDate &value);
 
-/// Days to a naive date-time, rounded to the millisecond.
+/// Days to a date-time in UTC holding the naive date and time, rounded to the millisecond.
 QDateTime fromDays(Days days);
 
 /// The computer's local date and time now, in days.

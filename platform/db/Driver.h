@@ -19,7 +19,7 @@ enum class FieldType { Unknown, Float, Integer, Date, DateTime, Text, Blob };
 struct BoundValue
 {
     ParamType type = ParamType::Unknown;
-    QVariant value; // double, qint64, QString or null
+    QVariant value; // double, qint64, QString, QByteArray or null
 };
 
 class Statement

@@ -306,7 +306,7 @@ Days strToDateTime(const QString &text)
                                   .arg(text, hasTime ? QStringLiteral("date and time")
                                                      : QStringLiteral("date")));
     }
-    return toDays(QDateTime(date, time));
+    return toDays(date) + double(time.msecsSinceStartOfDay()) / kMsecsPerDay;
 }
 
 } // namespace vorna::db

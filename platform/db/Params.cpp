@@ -38,6 +38,11 @@ void Param::setAsString(const QString &value)
     set(ParamType::String, value);
 }
 
+void Param::setAsBlob(const QByteArray &value)
+{
+    set(ParamType::Blob, value);
+}
+
 void Param::setNull()
 {
     set(m_type, QVariant());

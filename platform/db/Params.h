@@ -14,7 +14,7 @@
 
 namespace vorna::db {
 
-enum class ParamType { Unknown, Float, Integer, Date, DateTime, String };
+enum class ParamType { Unknown, Float, Integer, Date, DateTime, String, Blob };
 
 class Param
 {
@@ -34,6 +34,7 @@ public:
     void setAsDate(Days value);
     void setAsDateTime(Days value);
     void setAsString(const QString &value);
+    void setAsBlob(const QByteArray &value);
     /// Binds null, keeping the type.
     void setNull();
     /// Back to "no value".

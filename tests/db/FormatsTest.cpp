@@ -77,7 +77,12 @@ TEST(DateTime, DaysRoundTrip)
     EXPECT_DOUBLE_EQ(toDays(QDate(1899, 12, 30)), 0.0);
     EXPECT_DOUBLE_EQ(toDays(QDate(2026, 12, 15)), 46371.0);
     const QDateTime t(QDate(2026, 12, 15), QTime(23, 59, 59, 999));
-    EXPECT_EQ(fromDays(toDays(t)), t);
+    EXPECT_EQ(fromDays(toDays(t)).date(), t.date());
+    EXPECT_EQ(fromDays(toDays(t)).time(), t.time());
+    // A time that a daylight-saving change skips locally is still a plain value.
+    const QDateTime gap(QDate(2018, 11, 4), QTime(0, 30), Qt::UTC);
+    EXPECT_DOUBLE_EQ(toDays(gap), toDays(QDate(2018, 11, 4)) + 0.5 / 24);
+    EXPECT_EQ(fromDays(toDays(gap)), gap);
     Days d = 0;
     EXPECT_TRUE(parseIsoDays("2026-12-15T06:00:00", &d));
     EXPECT_DOUBLE_EQ(d, 46371.25);

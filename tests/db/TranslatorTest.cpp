@@ -66,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         TranslateCase{"BEGIN VORNA.SET_NLS_PARAMETERS; END;", {"SELECT \"VORNA.SET_NLS_PARAMETERS\"()"}},
         TranslateCase{"begin\n  delete T where a = ?1;\n  P(?2, 'x;y');\n  null;\nend;",
                       {"delete FROM T where a = ?1", "SELECT P(?2, 'x;y')"}},
+        // SET ROLE is the database's SET_ROLE function; the words travel as text.
+        TranslateCase{"SET ROLE VORNA_USER IDENTIFIED BY ABC123", {"SELECT SET_ROLE('VORNA_USER', 'ABC123')"}},
+        TranslateCase{"set role R identified by \"x'y\"", {"SELECT SET_ROLE('R', '\"x''y\"')"}},
         // MINUS is EXCEPT; a trailing semicolon goes.
         TranslateCase{"select a from t minus select a from u;", {"select a from t EXCEPT select a from u"}},
         // Nothing changes inside literals, quoted names or comments.

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"closeBeforeOpen", "/*X(F)*/ :a /*X(I)*/ b", {"X"}, false, "/*X(F)*/ :a /*X(I)*/ b"},
         MarkerCase{"closeBeforeOpenThenPair", "/*X(F)*/ /*X(I)*/:a/*X(F)*/", {"X"}, false,
                    "/*X(F)*/ /*X(R)::aX(R)*/"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &p) { return std::string(p.param.name); });
 
 // Switching off then on gives back every character, whatever the body holds.
 TEST(ClauseMarkers, RemoveThenRestoreIsExactOnGeneratedTexts)

@@ -17,12 +17,15 @@ struct sqlite3_value;
 namespace vorna::db::sqlite {
 
 /// The session's national settings: how numbers and dates travel as text
-/// (the counterpart of Oracle's NLS_NUMERIC_CHARACTERS and NLS_DATE_FORMAT).
+/// (the counterpart of Oracle's NLS_NUMERIC_CHARACTERS, NLS_DATE_FORMAT and
+/// NLS_DATE_LANGUAGE).
 struct NlsSettings
 {
     QChar decimalSeparator = u',';
     QChar groupSeparator = u'.';
     QString dateFormat = QStringLiteral("DD/MM/YYYY HH24:MI:SS");
+    /// Month and day names of dates in text (NLS_DATE_LANGUAGE).
+    QString dateLanguage = QStringLiteral("BRAZILIAN PORTUGUESE");
 };
 
 /// Local date and time of the database server, in days since 30/12/1899.

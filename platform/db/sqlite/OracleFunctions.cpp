@@ -1,1 +1,704 @@
 #include "platform/db/sqlite/OracleFunctions.h"
+
+#include "platform/db/sqlite/ConnectionContext.h"
+#include "platform/db/sqlite/OracleDates.h"
+#include "platform/db/sqlite/OracleError.h"
+#include "platform/db/sqlite/OracleNumbers.h"
+#include "platform/db/sqlite/OracleText.h"
+
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace vorna::db::sqlite {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kWholeLimit = 0x1p62; // beyond this a count or position is out of reach
+
+// National settings of one call: the session's, overridden by an NLS parameter argument.
+struct Nls
+{
+    NumericCharacters numeric;
+    QString dateLanguage;
+    QString dateFormat;
+};
+
+// Applies an NLS parameter text ("NLS_NUMERIC_CHARACTERS = ',.' NLS_DATE_LANGUAGE = AMERICAN").
+void applyNlsParameters(const QString &text, Nls &nls)
+{
+    static const QRegularExpression setting(
+        uR"(\s*(\w+)\s*=\s*('(?:[^']|'')*'|.+?)\s*(?=\s\w+\s*=|$))"_s);
+    qsizetype at = 0;
+    while (at < text.size() && !text.mid(at).trimmed().isEmpty()) {
+        const auto m = setting.match(text, at, QRegularExpression::NormalMatch,
+                                     QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            throw OracleError(ora::kInvalidNlsParameter);
+        const QString key = m.captured(1).toUpper();
+        QString value = m.captured(2);
+        if (value.startsWith(u'\''))
+            value = value.mid(1, value.size() - 2).replace(u"''"_s, u"'"_s);
+        if (key == u"NLS_NUMERIC_CHARACTERS") {
+            if (value.size() != 2 || value[0] == value[1])
+                throw OracleError(ora::kInvalidNlsParameter);
+            nls.numeric = {value[0], value[1]};
+        } else if (key == u"NLS_DATE_LANGUAGE") {
+            nls.dateLanguage = value;
+        } else if (key != u"NLS_CURRENCY" && key != u"NLS_ISO_CURRENCY"
+                   && key != u"NLS_DUAL_CURRENCY" && key != u"NLS_CALENDAR") {
+            throw OracleError(ora::kInvalidNlsParameter);
+        }
+        at = m.capturedEnd(0);
+    }
+}
+
+// What a value is for Oracle's implicit conversions: DECODE, NULLIF, GREATEST and LEAST
+// compare and return in the type of a leading argument.
+enum class Kind { Null, Number, Text };
+
+// One call of a function: reads the arguments with Oracle's rules and sets the result.
+// An empty text is Oracle's null, as an argument and as a result.
+class Call
+{
+public:
+    Call(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+        : m_ctx(ctx)
+        , m_argc(argc)
+        , m_argv(argv)
+    {
+    }
+
+    int count() const { return m_argc; }
+
+    ConnectionContext &context() const
+    {
+        return *static_cast<ConnectionContext *>(sqlite3_user_data(m_ctx));
+    }
+
+    /// The session's decimal and group characters.
+    NumericCharacters numeric() const
+    {
+        const NlsSettings &s = context().nls;
+        return {s.decimalSeparator, s.groupSeparator};
+    }
+
+    /// The session's settings, overridden by the NLS parameter argument at index when given.
+    Nls nls(int index = -1) const
+    {
+        const NlsSettings &s = context().nls;
+        Nls n{numeric(), s.dateLanguage, s.dateFormat};
+        if (index >= 0 && index < m_argc && !isNull(index))
+            applyNlsParameters(text(index), n);
+        return n;
+    }
+
+    void requireAtLeast(int n) const
+    {
+        if (m_argc < n)
+            throw OracleError(ora::kNotEnoughArguments);
+    }
+
+    bool isNull(int i) const
+    {
+        const int t = sqlite3_value_type(m_argv[i]);
+        return t == SQLITE_NULL
+               || ((t == SQLITE_TEXT || t == SQLITE_BLOB) && sqlite3_value_bytes(m_argv[i]) == 0);
+    }
+
+    bool anyNull() const
+    {
+        for (int i = 0; i < m_argc; ++i)
+            if (isNull(i))
+                return true;
+        return false;
+    }
+
+    bool isNumeric(int i) const
+    {
+        const int t = sqlite3_value_type(m_argv[i]);
+        return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+    }
+
+    Kind kind(int i) const
+    {
+        return isNull(i) ? Kind::Null : isNumeric(i) ? Kind::Number : Kind::Text;
+    }
+
+    /// The argument as text; a number as TO_CHAR writes it under the session's settings.
+    QString text(int i) const
+    {
+        switch (sqlite3_value_type(m_argv[i])) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QString::number(sqlite3_value_int64(m_argv[i]));
+        case SQLITE_FLOAT:
+            return numberToText(sqlite3_value_double(m_argv[i]), numeric());
+        default:
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(m_argv[i])),
+                                     sqlite3_value_bytes(m_argv[i]));
+        }
+    }
+
+    /// The argument as a number; a text is read as TO_NUMBER reads it (or fails).
+    std::optional<ParsedNumber> number(int i) const
+    {
+        if (isNull(i))
+            return std::nullopt;
+        switch (sqlite3_value_type(m_argv[i])) {
+        case SQLITE_INTEGER:
+            return ParsedNumber{double(sqlite3_value_int64(m_argv[i])), true};
+        case SQLITE_FLOAT:
+            return ParsedNumber{sqlite3_value_double(m_argv[i]), false};
+        default:
+            return parseNumber(text(i), numeric());
+        }
+    }
+
+    /// A count, position or length argument: the number cut to a whole one, as Oracle does.
+    std::optional<qint64> whole(int i) const
+    {
+        const auto n = number(i);
+        if (!n)
+            return std::nullopt;
+        return qint64(std::clamp(std::trunc(n->value), -kWholeLimit, kWholeLimit));
+    }
+
+    /// A date argument: a number is a date-time value already; a text is read with the
+    /// session's date format, as Oracle converts a text where a date is expected.
+    std::optional<double> date(int i) const
+    {
+        if (isNull(i))
+            return std::nullopt;
+        if (isNumeric(i))
+            return sqlite3_value_double(m_argv[i]);
+        const Nls n = nls();
+        return parseDate(text(i), n.dateFormat, n.dateLanguage, context().clock);
+    }
+
+    /// Whether the argument at i equals the one at j, compared as kind (null equals null).
+    bool equal(int i, int j, Kind as) const
+    {
+        if (isNull(i) || isNull(j))
+            return isNull(i) && isNull(j);
+        if (as == Kind::Text)
+            return text(i) == text(j);
+        if (sqlite3_value_type(m_argv[i]) == SQLITE_INTEGER
+            && sqlite3_value_type(m_argv[j]) == SQLITE_INTEGER)
+            return sqlite3_value_int64(m_argv[i]) == sqlite3_value_int64(m_argv[j]);
+        return number(i)->value == number(j)->value;
+    }
+
+    /// Negative, zero or positive as the argument at i orders before, with or after j.
+    int compare(int i, int j, Kind as) const
+    {
+        if (as == Kind::Text)
+            return text(i).compare(text(j));
+        const double a = number(i)->value;
+        const double b = number(j)->value;
+        return a < b ? -1 : a > b ? 1 : 0;
+    }
+
+    void setNull() { sqlite3_result_null(m_ctx); }
+
+    void setText(const QString &s)
+    {
+        if (s.isEmpty()) {
+            setNull();
+            return;
+        }
+        const QByteArray utf8 = s.toUtf8();
+        sqlite3_result_text(m_ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+
+    void setNumber(double value, bool whole)
+    {
+        if (value == 0)
+            value = 0; // no negative zero
+        if (whole && std::trunc(value) == value && std::fabs(value) < 0x1p63)
+            sqlite3_result_int64(m_ctx, qint64(value));
+        else
+            sqlite3_result_double(m_ctx, value);
+    }
+
+    void setInteger(qint64 value) { sqlite3_result_int64(m_ctx, value); }
+    void setDate(double days) { sqlite3_result_double(m_ctx, days); }
+
+    /// The argument itself (an empty text still becomes null).
+    void setArgument(int i)
+    {
+        if (isNull(i))
+            setNull();
+        else
+            sqlite3_result_value(m_ctx, m_argv[i]);
+    }
+
+    /// The argument converted to kind, as DECODE, GREATEST and LEAST return a value in the
+    /// type of their first result.
+    void setArgumentAs(int i, Kind as)
+    {
+        if (i < 0 || isNull(i))
+            setNull();
+        else if (as == Kind::Text && isNumeric(i))
+            setText(text(i));
+        else if (as == Kind::Number && !isNumeric(i))
+            setNumber(number(i)->value, number(i)->whole);
+        else
+            setArgument(i);
+    }
+
+private:
+    sqlite3_context *m_ctx;
+    int m_argc;
+    sqlite3_value **m_argv;
+};
+
+// ---- Null handling and comparison ----
+
+void nvl(Call &c)
+{
+    c.setArgument(c.isNull(0) ? 1 : 0);
+}
+
+void nvl2(Call &c)
+{
+    c.setArgument(c.isNull(0) ? 2 : 1);
+}
+
+void coalesce(Call &c)
+{
+    c.requireAtLeast(2);
+    for (int i = 0; i < c.count(); ++i) {
+        if (!c.isNull(i)) {
+            c.setArgument(i);
+            return;
+        }
+    }
+    c.setNull();
+}
+
+void nullIf(Call &c)
+{
+    if (c.isNull(0) || c.equal(0, 1, c.kind(0)))
+        c.setNull();
+    else
+        c.setArgument(0);
+}
+
+// DECODE(expr, search, result [, search, result]... [, default]): null matches null; expr and
+// each search compare in the first search's type (expr's when that is null); the result
+// takes the first result's type. Searches are evaluated only up to the match.
+void decode(Call &c)
+{
+    c.requireAtLeast(3);
+    const Kind compareAs = c.kind(1) != Kind::Null ? c.kind(1) : c.kind(0);
+    int chosen = c.count() % 2 == 0 ? c.count() - 1 : -1;
+    for (int i = 1; i + 1 < c.count(); i += 2) {
+        if (c.equal(0, i, compareAs == Kind::Null ? c.kind(i) : compareAs)) {
+            chosen = i + 1;
+            break;
+        }
+    }
+    c.setArgumentAs(chosen, c.kind(2));
+}
+
+// GREATEST and LEAST: null when any argument is null; compared and returned in the first
+// argument's type.
+void extreme(Call &c, int sign)
+{
+    c.requireAtLeast(1);
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    const Kind as = c.kind(0);
+    int best = 0;
+    for (int i = 1; i < c.count(); ++i)
+        if (c.compare(i, best, as) * sign > 0)
+            best = i;
+    c.setArgumentAs(best, as);
+}
+
+void greatest(Call &c)
+{
+    extreme(c, 1);
+}
+
+void least(Call &c)
+{
+    extreme(c, -1);
+}
+
+// ---- Conversion ----
+
+void toNumber(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    if (c.isNumeric(0)) {
+        c.setArgument(0);
+        return;
+    }
+    const Nls nls = c.nls(2);
+    const ParsedNumber n = c.count() == 1 ? parseNumber(c.text(0), nls.numeric)
+                                          : parseNumber(c.text(0), c.text(1), nls.numeric);
+    c.setNumber(n.value, n.whole);
+}
+
+// TO_CHAR(number | date | text [, model [, nls]]). A date is a number here, so the model
+// tells them apart: a number model formats a number, any other valid model a date.
+void toChar(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    if (c.count() == 1) {
+        c.setText(c.text(0));
+        return;
+    }
+    const QString model = c.text(1);
+    const Nls nls = c.nls(2);
+    if (isNumberModel(model)) {
+        c.setText(formatNumber(c.number(0)->value, model, nls.numeric));
+    } else if (isDateModel(model)) {
+        c.setText(formatDate(*c.date(0), model, nls.dateLanguage));
+    } else {
+        throw OracleError(c.isNumeric(0) ? ora::kInvalidNumberFormat
+                                         : ora::kDateFormatNotRecognized);
+    }
+}
+
+// TO_DATE(text [, model [, nls]]); a date given where the text is expected comes back as is.
+void toDate(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    if (c.count() == 1 && c.isNumeric(0)) {
+        c.setArgument(0);
+        return;
+    }
+    const Nls nls = c.nls(2);
+    const QString model = c.count() >= 2 ? c.text(1) : nls.dateFormat;
+    c.setDate(parseDate(c.text(0), model, nls.dateLanguage, c.context().clock));
+}
+
+// ---- Numbers and dates ----
+
+// Whether TRUNC or ROUND got a date unit ("MM") rather than decimal places.
+bool hasDateUnit(const Call &c)
+{
+    if (c.count() < 2 || c.kind(1) != Kind::Text)
+        return false;
+    const QString unit = c.text(1).trimmed();
+    return !unit.isEmpty() && unit[0].isLetter();
+}
+
+template <double (*OnNumber)(double, int), double (*OnDate)(double, const QString &)>
+void truncOrRound(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    if (hasDateUnit(c)) {
+        c.setDate(OnDate(*c.date(0), c.text(1)));
+        return;
+    }
+    const ParsedNumber n = *c.number(0);
+    const int places = c.count() == 2 ? int(std::clamp<qint64>(*c.whole(1), -1000, 1000)) : 0;
+    c.setNumber(OnNumber(n.value, places), n.whole);
+}
+
+// MOD(m, n): m when n is 0, else the remainder with m's sign, exact on decimals
+// (MOD(1.1, 0.1) is 0): both are scaled to whole numbers by their decimal places.
+void mod(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    const ParsedNumber m = *c.number(0);
+    const ParsedNumber n = *c.number(1);
+    if (n.value == 0) {
+        c.setNumber(m.value, m.whole);
+        return;
+    }
+    const int places = std::max(decimalPlaces(m.value), decimalPlaces(n.value));
+    const double scale = std::pow(10.0, places);
+    if (places > 15 || std::fabs(m.value) * scale >= 0x1p53 || std::fabs(n.value) * scale >= 0x1p53) {
+        c.setNumber(std::fmod(m.value, n.value), false);
+        return;
+    }
+    const qint64 a = std::llround(m.value * scale);
+    const qint64 b = std::llround(n.value * scale);
+    c.setNumber(double(a % b) / scale, m.whole && n.whole);
+}
+
+template <double (*Op)(double)>
+void unaryNumber(Call &c)
+{
+    const auto n = c.number(0);
+    if (!n)
+        c.setNull();
+    else
+        c.setNumber(Op(n->value), n->whole);
+}
+
+double signOf(double v)
+{
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+double absolute(double v)
+{
+    return std::fabs(v);
+}
+
+double ceiling(double v)
+{
+    return std::ceil(v);
+}
+
+double flooring(double v)
+{
+    return std::floor(v);
+}
+
+void sign(Call &c)
+{
+    const auto n = c.number(0);
+    if (!n)
+        c.setNull();
+    else
+        c.setInteger(qint64(signOf(n->value)));
+}
+
+void sysdate(Call &c)
+{
+    // Oracle's DATE holds whole seconds.
+    const qint64 ms = std::llround(c.context().clock() * double(kMsecsPerDay));
+    c.setDate(double(ms - ((ms % 1000) + 1000) % 1000) / double(kMsecsPerDay));
+}
+
+void addMonthsFn(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    const qint64 months = std::clamp<qint64>(*c.whole(1), -120000, 120000);
+    c.setDate(addMonths(*c.date(0), int(months)));
+}
+
+void lastDayFn(Call &c)
+{
+    if (c.isNull(0))
+        c.setNull();
+    else
+        c.setDate(lastDay(*c.date(0)));
+}
+
+// ---- Text ----
+
+void user(Call &c)
+{
+    c.setText(c.context().userName);
+}
+
+void concat(Call &c)
+{
+    c.setText(c.text(0) + c.text(1));
+}
+
+void lengthFn(Call &c)
+{
+    if (c.isNull(0))
+        c.setNull();
+    else
+        c.setInteger(text::length(c.text(0)));
+}
+
+void substrFn(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    const std::optional<qint64> length = c.count() == 3 ? c.whole(2) : std::nullopt;
+    c.setText(text::substr(c.text(0), *c.whole(1), length));
+}
+
+template <bool Left>
+void padFn(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    const QString fill = c.count() == 3 ? c.text(2) : u" "_s;
+    c.setText(text::pad(c.text(0), *c.whole(1), fill, Left));
+}
+
+void instrFn(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    const qint64 position = c.count() >= 3 ? *c.whole(2) : 1;
+    const qint64 occurrence = c.count() == 4 ? *c.whole(3) : 1;
+    if (occurrence < 1)
+        throw OracleError(("ORA-01428: argument '" + QString::number(occurrence)
+                           + "' is out of range").toStdString());
+    c.setInteger(text::instr(c.text(0), c.text(1), position, occurrence));
+}
+
+void replaceFn(Call &c)
+{
+    if (c.isNull(0)) {
+        c.setNull();
+        return;
+    }
+    QString s = c.text(0);
+    if (!c.isNull(1))
+        s.replace(c.text(1), c.count() == 3 ? c.text(2) : QString());
+    c.setText(s);
+}
+
+template <bool Leading, bool Trailing>
+void trimFn(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    const QString set = c.count() == 2 ? c.text(1) : u" "_s;
+    c.setText(text::trim(c.text(0), set, Leading, Trailing));
+}
+
+template <QString (*Op)(const QString &)>
+void caseFn(Call &c)
+{
+    if (c.isNull(0))
+        c.setNull();
+    else
+        c.setText(Op(c.text(0)));
+}
+
+QString upper(const QString &s)
+{
+    return s.toUpper();
+}
+
+QString lower(const QString &s)
+{
+    return s.toLower();
+}
+
+// like(pattern, text [, escape]) is how SQLite calls "text LIKE pattern [ESCAPE escape]".
+void likeFn(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    std::optional<char32_t> escape;
+    if (c.count() == 3) {
+        const std::u32string e = c.text(2).toStdU32String();
+        if (e.size() != 1)
+            throw OracleError("ORA-01425: escape character must be character string of length 1");
+        escape = e[0];
+    }
+    c.setInteger(text::like(c.text(1), c.text(0), escape) ? 1 : 0);
+}
+
+// ---- Registration ----
+
+template <void (*Body)(Call &)>
+void sqlFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    try {
+        Call call(ctx, argc, argv);
+        Body(call);
+    } catch (const OracleError &e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    } catch (const std::bad_alloc &) {
+        sqlite3_result_error_nomem(ctx);
+    } catch (const std::exception &e) {
+        sqlite3_result_error(ctx, e.what(), -1);
+    }
+}
+
+struct FunctionSpec
+{
+    const char *name;
+    int minArgs; // -1: any count, checked by the function
+    int maxArgs;
+    ScalarFunction fn;
+    bool deterministic = true;
+};
+
+const FunctionSpec kFunctions[] = {
+    {"NVL", 2, 2, sqlFunction<nvl>},
+    {"NVL2", 3, 3, sqlFunction<nvl2>},
+    {"COALESCE", -1, -1, sqlFunction<coalesce>},
+    {"NULLIF", 2, 2, sqlFunction<nullIf>},
+    {"DECODE", -1, -1, sqlFunction<decode>},
+    {"GREATEST", -1, -1, sqlFunction<greatest>},
+    {"LEAST", -1, -1, sqlFunction<least>},
+    {"TO_NUMBER", 1, 3, sqlFunction<toNumber>},
+    {"TO_CHAR", 1, 3, sqlFunction<toChar>},
+    {"TO_DATE", 1, 3, sqlFunction<toDate>, false}, // a year or month left out is today's
+    {"TRUNC", 1, 2, sqlFunction<truncOrRound<truncNumber, truncDate>>},
+    {"ROUND", 1, 2, sqlFunction<truncOrRound<roundNumber, roundDate>>},
+    {"MOD", 2, 2, sqlFunction<mod>},
+    {"ABS", 1, 1, sqlFunction<unaryNumber<absolute>>},
+    {"CEIL", 1, 1, sqlFunction<unaryNumber<ceiling>>},
+    {"FLOOR", 1, 1, sqlFunction<unaryNumber<flooring>>},
+    {"SIGN", 1, 1, sqlFunction<sign>},
+    // Deterministic: SQLite then reads the clock once per run of a statement, which is
+    // Oracle's SYSDATE (one value for every row) and spares a clock read per row.
+    {"SYSDATE", 0, 0, sqlFunction<sysdate>},
+    {"ADD_MONTHS", 2, 2, sqlFunction<addMonthsFn>},
+    {"LAST_DAY", 1, 1, sqlFunction<lastDayFn>},
+    {"USER", 0, 0, sqlFunction<user>, false},
+    {"CONCAT", 2, 2, sqlFunction<concat>},
+    {"LENGTH", 1, 1, sqlFunction<lengthFn>},
+    {"SUBSTR", 2, 3, sqlFunction<substrFn>},
+    {"LPAD", 2, 3, sqlFunction<padFn<true>>},
+    {"RPAD", 2, 3, sqlFunction<padFn<false>>},
+    {"INSTR", 2, 4, sqlFunction<instrFn>},
+    {"REPLACE", 2, 3, sqlFunction<replaceFn>},
+    {"TRIM", 1, 2, sqlFunction<trimFn<true, true>>},
+    {"LTRIM", 1, 2, sqlFunction<trimFn<true, false>>},
+    {"RTRIM", 1, 2, sqlFunction<trimFn<false, true>>},
+    {"UPPER", 1, 1, sqlFunction<caseFn<upper>>},
+    {"LOWER", 1, 1, sqlFunction<caseFn<lower>>},
+    {"INITCAP", 1, 1, sqlFunction<caseFn<text::initCap>>},
+    {"LIKE", 2, 3, sqlFunction<likeFn>},
+};
+
+} // namespace
+
+void registerOracleFunctions(ConnectionContext &context)
+{
+    for (const FunctionSpec &f : kFunctions) {
+        const QString name = QString::fromLatin1(f.name);
+        for (int n = f.minArgs; n <= f.maxArgs; ++n)
+            context.addFunction(name, n, f.fn, f.deterministic);
+    }
+}
+
+} // namespace vorna::db::sqlite

@@ -6,20 +6,33 @@
 // counts as null wherever Oracle treats '' as NULL. Texts that travel as numbers or dates
 // follow the connection's national settings (ConnectionContext::nls).
 //
-// DECODE(e, s1, r1, ..., [default])  null matches null, '' counts as null, no default: null
-// NVL(a, b)                          b when a is null or ''
-// TRUNC(date [, 'fmt'])              to the day (or month/year with 'MM'/'YYYY')
-// TRUNC(number [, digits])           toward zero
-// TO_NUMBER(text)                    null for null/''; bad text fails with
+// DECODE(e, s1, r1, ..., [default])  null matches null, '' counts as null, no default: null;
+//                                    compared in s1's type, returned in r1's type
+// NVL(a, b), NVL2, COALESCE, NULLIF  '' counts as null
+// GREATEST / LEAST                   null if any argument is; in the first argument's type
+// TRUNC / ROUND(date [, 'fmt'])      to the day, or the unit: 'MM', 'YYYY', 'Q', 'IW', 'HH24'...
+// TRUNC / ROUND(number [, digits])   on the decimal as written: TRUNC(1.15, 2) is 1.15
+// MOD, ABS, CEIL, FLOOR, SIGN        MOD(m, 0) is m
+// TO_NUMBER(text [, fmt [, nls]])    null for null/''; bad text fails with
 //                                    "ORA-01722: invalid number"
 // TO_CHAR(number, '09')              sign position then digits: 3 -> " 03", -3 -> "-03"
-// TO_CHAR(date, 'DD/MM/YYYY HH24:MI:SS') and the other usual date elements
-// TO_DATE(text [, fmt])              fmt defaults to the session's date format
+// TO_CHAR(number)                    shortest text, session's decimal character: ",5", "12,25"
+// TO_CHAR(date, 'DD/MM/YYYY HH24:MI:SS') and the other date elements; a date is a number
+//                                    here, so only a date model makes TO_CHAR read a date
+// TO_DATE(text [, fmt [, nls]])      fmt defaults to the session's date format; a year or
+//                                    month left out is the clock's
+// ADD_MONTHS, LAST_DAY               Oracle's month-end rule, time kept
 // LPAD/RPAD(x, n [, pad])            a numeric pad such as LPAD(x, 10, 0) pads with "0";
 //                                    longer input is cut to n
 // SUBSTR(s, start [, len])           1-based; start 0 counts as 1; negative from the end
-// SYSDATE()                          the context's clock
+// INSTR, LENGTH, REPLACE, CONCAT, TRIM/LTRIM/RTRIM, UPPER/LOWER/INITCAP: characters, not
+//                                    bytes; Unicode case; an empty result is null
+// x LIKE p [ESCAPE e]                case-sensitive, as on Oracle
+// SYSDATE()                          the context's clock to the second, read once per run
+//                                    of a statement
 // USER()                             the context's user name
+//
+// Errors carry Oracle's code and wording ("ORA-01843: not a valid month").
 
 namespace vorna::db::sqlite {
 

@@ -152,6 +152,11 @@ private:
         case ParamType::Date:
         case ParamType::DateTime:
             return sqlite3_bind_double(s, index, v.toDouble());
+        case ParamType::Blob: {
+            const QByteArray bytes = v.toByteArray();
+            return sqlite3_bind_blob64(s, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                       SQLITE_TRANSIENT);
+        }
         default: {
             const QByteArray utf8 = v.toString().toUtf8();
             return sqlite3_bind_text(s, index, utf8.constData(), int(utf8.size()),
@@ -178,6 +183,8 @@ public:
         if (path.isEmpty())
             path = paramValue(params, QStringLiteral("PATH"));
         if (path.isEmpty())
+            path = paramValue(params, QStringLiteral("SERVER NAME"));
+        if (path.isEmpty())
             throw DbError(QStringLiteral("No database file given (DATABASE NAME)"));
         const bool readOnly = paramValue(params, QStringLiteral("OPEN MODE"))
                                   .compare(QLatin1String("READ ONLY"), Qt::CaseInsensitive) == 0;
@@ -196,7 +203,9 @@ public:
         m_db = db;
         try {
             // A file that is not a database only shows itself on first read.
-            check(m_db, sqlite3_exec(m_db, "PRAGMA foreign_keys = ON; SELECT count(*) FROM sqlite_schema",
+            // LIKE compares case as Oracle's does.
+            check(m_db, sqlite3_exec(m_db, "PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
+                                           "SELECT count(*) FROM sqlite_schema",
                                      nullptr, nullptr, nullptr),
                   QStringLiteral("open %1").arg(path));
             sqlite3_busy_timeout(m_db, 5000);

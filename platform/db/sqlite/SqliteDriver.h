@@ -1,10 +1,11 @@
 #pragma once
 // The native SQLite driver. Parameters (KEY=VALUE lines):
-//   DATABASE NAME  the database file (PATH is accepted too); ":memory:" for a private one
+//   DATABASE NAME  the database file (PATH or SERVER NAME are read too); ":memory:" for a
+//                  private one
 //   OPEN MODE      READ/WRITE (default) or READ ONLY
 //   CREATE         TRUE to create a missing file; otherwise a missing file is an error
 //   USER NAME      what USER answers
-// Every connection gets the Oracle-compatible functions, then every initializer added
+// LIKE is case-sensitive, as on Oracle. Every connection gets the Oracle-compatible functions, then every initializer added
 // here (the host registers its own database functions this way).
 
 #include "platform/db/Driver.h"

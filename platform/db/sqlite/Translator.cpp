@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace vorna::db::sqlite {
 
 namespace {
@@ -212,6 +214,23 @@ QList<Token> procedureCall(QList<Token> statement)
     return statement;
 }
 
+// SET ROLE name IDENTIFIED BY password: a call of the database's SET_ROLE function, which
+// checks the password; the words become quoted text.
+std::optional<QList<Token>> setRole(const QList<Token> &tokens)
+{
+    QList<Token> words;
+    for (const Token &t : tokens) {
+        if (significant(t))
+            words.append(t);
+    }
+    if (words.size() != 6 || !isWord(words[0], "SET") || !isWord(words[1], "ROLE")
+        || !isWord(words[3], "IDENTIFIED") || !isWord(words[4], "BY"))
+        return std::nullopt;
+    auto quoted = [](QString text) { return u'\'' + text.replace(u'\'', QLatin1String("''")) + u'\''; };
+    return QList<Token>{{Kind::Other, QStringLiteral("SELECT SET_ROLE(") + quoted(words[2].text) +
+                                          QStringLiteral(", ") + quoted(words[5].text) + u')'}};
+}
+
 } // namespace
 
 QStringList translateStatement(const QString &oracleSql, const NiladicLookup &isNiladic)
@@ -236,6 +255,8 @@ QStringList translateStatement(const QString &oracleSql, const NiladicLookup &is
                 continue;
             statements.append(startsStatement(s[head]) ? s : procedureCall(s));
         }
+    } else if (auto role = setRole(tokens)) {
+        statements = {*role};
     } else {
         statements = splitStatements(tokens);
     }

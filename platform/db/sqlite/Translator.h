@@ -8,6 +8,8 @@
 //  - DELETE name gains FROM;
 //  - an anonymous BEGIN ... END; block becomes its statements, a procedure call becoming
 //    SELECT proc(args);
+//  - SET ROLE name IDENTIFIED BY password becomes SELECT SET_ROLE('name', 'password'),
+//    a function the database provides;
 //  - MINUS becomes EXCEPT; a trailing semicolon is dropped.
 
 #include <QString>

@@ -1,0 +1,56 @@
+#include "host/ReportPlugin.h"
+
+#include <dlfcn.h>
+
+namespace vorna::host {
+
+namespace {
+
+void check(const Est03CallStatus &status, const char *call)
+{
+    if (status.failed)
+        throw std::runtime_error(std::string(call) + " failed: " + status.message);
+}
+
+} // namespace
+
+ReportPlugin::ReportPlugin(const QString &path)
+{
+    m_library = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_library)
+        throw std::runtime_error(std::string("Cannot load the report library: ") + dlerror());
+    m_dbSync = reinterpret_cast<decltype(m_dbSync)>(dlsym(m_library, "DBSync"));
+    m_open = reinterpret_cast<decltype(m_open)>(dlsym(m_library, "Ex_F_REstoqueGeral"));
+    m_exit = reinterpret_cast<decltype(m_exit)>(dlsym(m_library, "LibExit"));
+    if (!m_dbSync || !m_open || !m_exit) {
+        dlclose(m_library);
+        throw std::runtime_error("The report library lacks DBSync, Ex_F_REstoqueGeral or LibExit: "
+                                 + path.toStdString());
+    }
+}
+
+ReportPlugin::~ReportPlugin()
+{
+    dlclose(m_library);
+}
+
+void ReportPlugin::dbSync(VornaDbHandle handle)
+{
+    Est03CallStatus status{};
+    m_dbSync(&status, handle, nullptr);
+    check(status, "DBSync");
+}
+
+void ReportPlugin::openStockReport(bool modal)
+{
+    Est03CallStatus status{};
+    m_open(&status, modal ? 1 : 0);
+    check(status, "Ex_F_REstoqueGeral");
+}
+
+void ReportPlugin::libExit()
+{
+    m_exit();
+}
+
+} // namespace vorna::host

@@ -1,0 +1,119 @@
+// vorna-host: stands in for the plant's desktop application. Opens the plant database,
+// leaves the session parameters for the library, loads libest03.so and opens the stock
+// report through its three exports.
+#include "host/HostOptions.h"
+#include "host/ReportPlugin.h"
+#include "host/database/HostFunctions.h"
+#include "host/database/SeedGenerator.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteDriver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+
+using namespace vorna;
+
+namespace {
+
+bool hasDisplay()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+void writeSessionRows(const host::HostOptions &o)
+{
+    // The host's own database component writes on its own connection.
+    const QList<QPair<QString, QString>> rows = {
+        {QStringLiteral("LANGUAGE"), QString::number(o.language)},
+        {QStringLiteral("DEFAULT COMPANY"), QString::number(o.company)},
+        {QStringLiteral("SERVER NAME"), o.databasePath},
+        {QStringLiteral("USER NAME"), o.user},
+    };
+    db::Query q(QStringLiteral("HOST"));
+    q.setSql({QStringLiteral("INSERT INTO vorna.vorna_session (name, c_value, n_value)"),
+              QStringLiteral("VALUES (:name, :c_value, :n_value)")});
+    int order = 0;
+    for (const auto &[key, value] : rows) {
+        q.paramByName(QStringLiteral("name")).setAsString(QStringLiteral("*BDE*") + key);
+        q.paramByName(QStringLiteral("c_value")).setAsString(value);
+        q.paramByName(QStringLiteral("n_value")).setAsInteger(++order);
+        q.execSql();
+    }
+    db::Query company(QStringLiteral("HOST"));
+    company.setSql({QStringLiteral("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;")});
+    company.paramByName(QStringLiteral("empresa")).setAsFloat(o.company);
+    company.execSql();
+}
+
+int run(const host::HostOptions &o)
+{
+    if (!QFileInfo::exists(o.databasePath)) {
+        std::printf("Creating the demo plant database %s (%lld boxes)...\n",
+                    qPrintable(o.databasePath), static_cast<long long>(o.demoBoxes));
+        QDir().mkpath(QFileInfo(o.databasePath).absolutePath());
+        demo::SeedOptions seed;
+        seed.boxes = o.demoBoxes;
+        seed.outPath = o.databasePath;
+        demo::generateDemoDatabase(seed);
+    }
+    db::sqlite::addConnectionInitializer(demo::registerHostFunctions);
+    char error[512] = {};
+    const QByteArray params = ("DATABASE NAME=" + o.databasePath + "\nUSER NAME=" + o.user).toUtf8();
+    VornaDbHandle handle = vorna_db_open("SQLITE", params.constData(), error, sizeof error);
+    if (!handle)
+        throw std::runtime_error(error);
+    {
+        db::Database hostDatabase(QStringLiteral("HOST"));
+        hostDatabase.bind(handle);
+        writeSessionRows(o);
+    }
+
+    host::ReportPlugin plugin(o.libraryPath);
+    plugin.dbSync(handle);
+    plugin.openStockReport(o.modal);
+    if (!o.modal)
+        QApplication::exec();
+    plugin.libExit();
+    vorna_db_close(handle, error, sizeof error);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    host::HostOptions defaults;
+    defaults.databasePath = QStringLiteral(EST03_DATA_DIR "/demo.db");
+    defaults.libraryPath = QStringLiteral(EST03_LIBRARY_PATH);
+    QString error;
+    const auto options = host::parseHostOptions(args, defaults, &error);
+    if (!options) {
+        std::fprintf(error.isEmpty() ? stdout : stderr, "%s%s", error.isEmpty() ? "" : qPrintable("vorna-host: " + error + "\n"),
+                     qPrintable(host::hostUsage()));
+        return error.isEmpty() ? 0 : 2;
+    }
+    if (!hasDisplay()) {
+        std::fprintf(stderr,
+                     "vorna-host: no display. Run it under a virtual display, for example\n"
+                     "  xvfb-run -a ./dev run\n"
+                     "or set QT_QPA_PLATFORM=offscreen to run without showing windows.\n");
+        return 3;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("VORNA"));
+    try {
+        return run(*options);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "vorna-host: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Dates as Oracle reads and writes them: TO_CHAR of a date, TO_DATE, and TRUNC, ROUND,
+// ADD_MONTHS and LAST_DAY of a date. Dates are the engine's date-time values (days since
+// 30/12/1899, time as fraction). Every failure throws OracleError with Oracle's wording.
+//
+// Format models: YYYY SYYYY YYY YY Y Y,YYY RRRR RR IYYY CC Q MM MON MONTH RM WW IW W DDD DD D
+// DY DAY J HH HH12 HH24 MI SS SSSSS AM PM A.M. P.M. FM FX, "quoted text" and punctuation.
+// Names follow NLS_DATE_LANGUAGE (BRAZILIAN PORTUGUESE, PORTUGUESE, AMERICAN or ENGLISH);
+// weeks start on Sunday, as in a Brazilian territory. Reading is lenient, as Oracle's is
+// without FX: any punctuation matches any, numbers may be shorter than their element, and
+// elements left over at the end of the text take their defaults.
+
+#include "platform/db/DateTime.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace vorna::db::sqlite {
+
+/// TO_CHAR(date, model).
+QString formatDate(Days days, const QString &model, const QString &language);
+
+/// Whether the text is a valid date format model.
+bool isDateModel(const QString &model);
+
+/// TO_DATE(text, model): a year or month left out is today's (read from now, only when
+/// needed), a day left out is the 1st, a time left out is midnight.
+Days parseDate(const QString &text, const QString &model, const QString &language,
+                   const std::function<Days()> &now);
+
+/// TRUNC(date, unit) and ROUND(date, unit); unit as in Oracle ("DD", "MM", "YYYY", "HH24",
+/// "IW", ...).
+Days truncDate(Days days, const QString &unit);
+Days roundDate(Days days, const QString &unit);
+
+/// ADD_MONTHS: the same day months later (or earlier), the month's last day when the day is
+/// past it or is its month's last; the time is kept.
+Days addMonths(Days days, int months);
+
+/// LAST_DAY: the last day of the date's month, time kept.
+Days lastDay(Days days);
+
+} // namespace vorna::db::sqlite

@@ -1,0 +1,658 @@
+#include "platform/db/sqlite/OracleNumbers.h"
+
+#include "platform/db/sqlite/OracleError.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace vorna::db::sqlite {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Text longer than this is written in scientific notation by TO_CHAR without a model.
+constexpr int kTextMinimumWidth = 64;
+// Decimal places beyond which ROUND and TRUNC change nothing a double can hold.
+constexpr int kPlacesLimit = 400;
+
+// A double as the decimal it was written as: value = 0.digits x 10^point.
+struct Decimal
+{
+    bool negative = false;
+    std::string digits; // no leading or trailing zeros; empty for zero
+    int point = 0;
+
+    static Decimal of(double value)
+    {
+        Decimal d;
+        if (value == 0 || !std::isfinite(value))
+            return d;
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                               std::chars_format::scientific);
+        const std::string text(buf, r.ptr);
+        const auto e = text.find('e');
+        for (char c : text.substr(0, e))
+            if (c != '.')
+                d.digits += c;
+        d.point = std::stoi(text.substr(e + 1)) + 1;
+        d.negative = value < 0;
+        d.normalize();
+        return d;
+    }
+
+    bool isZero() const { return digits.empty(); }
+
+    double toDouble() const
+    {
+        if (isZero())
+            return 0;
+        const std::string text =
+            digits + 'e' + std::to_string(point - static_cast<int>(digits.size()));
+        double v = 0;
+        std::from_chars(text.data(), text.data() + text.size(), v);
+        return negative ? -v : v;
+    }
+
+    /// Keeps places decimals, rounding half away from zero.
+    void roundTo(int places)
+    {
+        const int keep = point + places;
+        if (keep >= static_cast<int>(digits.size()))
+            return;
+        if (keep < 0) {
+            *this = {};
+            return;
+        }
+        const bool up = digits[keep] >= '5';
+        digits.resize(keep);
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && digits[i] == '9')
+                digits[i--] = '0';
+            if (i < 0) {
+                digits.insert(digits.begin(), '1');
+                ++point;
+            } else {
+                ++digits[i];
+            }
+        }
+        normalize();
+    }
+
+    /// Keeps places decimals, dropping the rest.
+    void truncateTo(int places)
+    {
+        const int keep = point + places;
+        if (keep <= 0)
+            digits.clear();
+        else if (keep < static_cast<int>(digits.size()))
+            digits.resize(keep);
+        normalize();
+    }
+
+    /// The digits left of the point; empty when the whole part is zero.
+    QString wholeDigits() const
+    {
+        if (point <= 0)
+            return {};
+        const std::string head = digits.substr(0, point);
+        QString out = QString::fromLatin1(head.data(), qsizetype(head.size()));
+        return out.leftJustified(point, u'0');
+    }
+
+    /// Exactly count digits right of the point.
+    QString fractionDigits(int count) const
+    {
+        QString out;
+        for (int i = 0; i < count; ++i) {
+            const int at = point + i;
+            const bool inside = at >= 0 && at < static_cast<int>(digits.size());
+            out += inside ? QChar(QLatin1Char(digits[at])) : QChar(u'0');
+        }
+        return out;
+    }
+
+    int fractionCount() const { return std::max(0, static_cast<int>(digits.size()) - point); }
+
+private:
+    void normalize()
+    {
+        while (!digits.empty() && digits.back() == '0')
+            digits.pop_back();
+        const auto lead = digits.find_first_not_of('0');
+        if (lead == std::string::npos) {
+            digits.clear();
+        } else if (lead > 0) {
+            digits.erase(0, lead);
+            point -= static_cast<int>(lead);
+        }
+        if (digits.empty()) {
+            negative = false;
+            point = 0;
+        }
+    }
+};
+
+QString exponentText(int exponent)
+{
+    return (exponent < 0 ? u"E-"_s : u"E+"_s)
+           + QString::number(std::abs(exponent)).rightJustified(2, u'0');
+}
+
+// Mantissa with one digit before the point and fractionCount after, then the exponent.
+QString scientificText(Decimal d, int fractionCount, QChar decimal)
+{
+    int exponent = 0;
+    if (!d.isZero()) {
+        exponent = d.point - 1;
+        d.point = 1;
+        d.roundTo(fractionCount);
+        if (d.point > 1) { // 9.99 rounded up to 10.0
+            ++exponent;
+            d.point = 1;
+        }
+    }
+    QString out = d.isZero() ? QStringLiteral("0") : d.wholeDigits();
+    if (fractionCount > 0)
+        out += decimal + d.fractionDigits(fractionCount);
+    return out + exponentText(exponent);
+}
+
+QString specialText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("Nan");
+    return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+}
+
+// A compiled number format model.
+struct NumberModel
+{
+    enum class Sign { Floating, LeadingS, TrailingS, TrailingMinus, Brackets };
+    Sign sign = Sign::Floating;
+    bool signGiven = false;
+    bool fill = true;       // false after FM: no padding blanks, no trailing fraction zeros
+    bool blankZero = false; // B
+    bool dollar = false;
+    bool scientific = false; // EEEE
+    bool hex = false;
+    bool hexLower = false;
+    bool textMinimum = false; // TM, TM9, TME
+    bool textScientific = false;
+    QString whole;    // '9', '0', ',' and 'G', left to right
+    QString fraction; // '9' and '0'
+    QChar point;      // '.' or 'D'; null without one
+
+    int wholePositions() const { return int(whole.count(u'9') + whole.count(u'0')); }
+    bool hasDigits() const { return wholePositions() + fraction.size() > 0; }
+
+    int width() const
+    {
+        int w = int(whole.size() + fraction.size()) + (point.isNull() ? 0 : 1) + (dollar ? 1 : 0);
+        return w + (sign == Sign::Brackets ? 2 : 1);
+    }
+
+    static std::optional<NumberModel> compile(const QString &text);
+
+private:
+    bool setSign(Sign s)
+    {
+        if (signGiven)
+            return false;
+        sign = s;
+        signGiven = true;
+        return true;
+    }
+};
+
+std::optional<NumberModel> NumberModel::compile(const QString &text)
+{
+    NumberModel m;
+    const QString up = text.toUpper();
+    const auto at = [&](int i, const char *word) {
+        return QStringView(up).mid(i).startsWith(QLatin1String(word));
+    };
+    int i = 0;
+    if (at(i, "FM")) {
+        m.fill = false;
+        i += 2;
+    }
+    if (at(i, "TM")) {
+        m.textMinimum = true;
+        const QStringView rest = QStringView(up).mid(i + 2);
+        if (rest == u"E")
+            m.textScientific = true;
+        else if (!rest.isEmpty() && rest != u"9")
+            return std::nullopt;
+        return m;
+    }
+    const auto atEnd = [&](int next) { return next == up.size(); };
+    while (i < up.size()) {
+        const QChar c = up[i];
+        if (at(i, "EEEE")) {
+            if (!m.hasDigits() || m.scientific)
+                return std::nullopt;
+            m.scientific = true;
+            i += 4;
+        } else if (at(i, "MI") || at(i, "PR")) {
+            if (!atEnd(i + 2)
+                || !m.setSign(c == u'M' ? Sign::TrailingMinus : Sign::Brackets))
+                return std::nullopt;
+            i += 2;
+        } else if (c == u'S') {
+            const bool leading = !m.hasDigits() && !m.dollar;
+            if ((!leading && !atEnd(i + 1)) || !m.setSign(leading ? Sign::LeadingS : Sign::TrailingS))
+                return std::nullopt;
+            ++i;
+        } else if (c == u'$' || c == u'B') {
+            bool &flag = c == u'$' ? m.dollar : m.blankZero;
+            if (flag)
+                return std::nullopt;
+            flag = true;
+            ++i;
+        } else if (c == u'X') {
+            m.hex = true;
+            m.hexLower = text[i] == u'x';
+            m.whole += c;
+            ++i;
+        } else if (m.scientific) {
+            return std::nullopt;
+        } else if (c == u'9' || c == u'0') {
+            (m.point.isNull() ? m.whole : m.fraction) += c;
+            ++i;
+        } else if (c == u',' || c == u'G') {
+            if (!m.point.isNull() || m.wholePositions() == 0)
+                return std::nullopt;
+            m.whole += c;
+            ++i;
+        } else if (c == u'.' || c == u'D') {
+            if (!m.point.isNull())
+                return std::nullopt;
+            m.point = c;
+            ++i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (m.hex) {
+        const bool onlyHex = std::all_of(m.whole.cbegin(), m.whole.cend(),
+                                         [](QChar h) { return h == u'X' || h == u'0'; });
+        if (!onlyHex || !m.point.isNull() || m.signGiven || m.dollar || m.blankZero)
+            return std::nullopt;
+        return m;
+    }
+    if (!m.hasDigits())
+        return std::nullopt;
+    return m;
+}
+
+NumberModel compileOrThrow(const QString &model)
+{
+    auto m = NumberModel::compile(model);
+    if (!m)
+        throw OracleError(ora::kInvalidNumberFormat);
+    return *m;
+}
+
+// Puts text just left of the first printed character (sign and currency float to the number).
+QString insertFloating(const QString &body, const QString &text)
+{
+    qsizetype k = 0;
+    while (k < body.size() && body[k] == u' ')
+        ++k;
+    return body.left(k) + text + body.mid(k);
+}
+
+QString formatHex(double value, const NumberModel &m)
+{
+    const int width = int(m.whole.size());
+    const double rounded = std::round(value);
+    QString digits = rounded < 0 || rounded >= 0x1p63
+                         ? QString()
+                         : QString::number(qint64(rounded), 16);
+    if (digits.isEmpty() || digits.size() > width)
+        return QString(width + 1, u'#');
+    digits = m.hexLower ? digits.toLower() : digits.toUpper();
+    if (!m.fill)
+        return digits;
+    return digits.rightJustified(width, m.whole.startsWith(u'0') ? u'0' : u' ');
+}
+
+// The digits and group separators left of the point. Positions from the model's first '0'
+// on always print a digit; a separator prints once a digit stands left of it.
+std::optional<QString> formatWhole(const Decimal &d, const NumberModel &m, QChar group)
+{
+    const QString digits = d.wholeDigits();
+    const int positions = m.wholePositions();
+    if (digits.size() > positions)
+        return std::nullopt;
+    int firstZero = positions;
+    for (int i = 0, p = 0; i < m.whole.size(); ++i) {
+        if (m.whole[i] == u'0') {
+            firstZero = p;
+            break;
+        }
+        if (m.whole[i] == u'9')
+            ++p;
+    }
+    // B leaves a zero whole part blank, whatever '0's the model has.
+    const bool blankWhole = m.blankZero && digits.isEmpty();
+    int shown = blankWhole ? 0 : std::max(int(digits.size()), positions - firstZero);
+    if (shown == 0 && m.fraction.isEmpty() && !blankWhole)
+        shown = 1; // a zero with no decimals still prints "0"
+    const QString padded = digits.rightJustified(shown, u'0');
+    QString out;
+    bool started = false;
+    for (int i = 0, p = 0; i < m.whole.size(); ++i) {
+        const QChar c = m.whole[i];
+        if (c == u'9' || c == u'0') {
+            const int k = p++ - (positions - shown);
+            started = k >= 0;
+            out += started ? padded[k] : u' ';
+        } else {
+            out += started ? (c == u'G' ? group : u',') : u' ';
+        }
+    }
+    return out;
+}
+
+QString formatFraction(const Decimal &d, const NumberModel &m, QChar decimal)
+{
+    if (m.point.isNull())
+        return {};
+    QString digits = d.fractionDigits(int(m.fraction.size()));
+    if (!m.fill) {
+        qsizetype n = digits.size();
+        while (n > 0 && m.fraction[n - 1] == u'9' && digits[n - 1] == u'0')
+            --n;
+        digits.truncate(n);
+    }
+    return (m.point == u'D' ? decimal : u'.') + digits;
+}
+
+QString applySign(QString body, bool negative, const NumberModel &m)
+{
+    const QString currency = m.dollar ? QStringLiteral("$") : QString();
+    switch (m.sign) {
+    case NumberModel::Sign::Floating:
+        return insertFloating(body, (negative ? u'-' : u' ') + currency);
+    case NumberModel::Sign::LeadingS:
+        return insertFloating(body, (negative ? u'-' : u'+') + currency);
+    case NumberModel::Sign::TrailingS:
+        return insertFloating(body, currency) + (negative ? u'-' : u'+');
+    case NumberModel::Sign::TrailingMinus:
+        return insertFloating(body, currency) + (negative ? u'-' : u' ');
+    case NumberModel::Sign::Brackets:
+        return insertFloating(body, (negative ? u'<' : u' ') + currency) + (negative ? u'>' : u' ');
+    }
+    return body;
+}
+
+// Strips the padding blanks of a result (FM).
+QString withoutPadding(const QString &text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text[from] == u' ')
+        ++from;
+    while (to > from && text[to - 1] == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
+// The canonical digits of a number text ("-123.45e6"), for std::from_chars.
+ParsedNumber readCanonical(const std::string &canonical, bool whole)
+{
+    const char *begin = canonical.data();
+    const char *end = begin + canonical.size();
+    if (whole) {
+        qint64 n = 0;
+        auto r = std::from_chars(begin, end, n);
+        if (r.ec == std::errc() && r.ptr == end)
+            return {double(n), true};
+    }
+    double v = 0;
+    auto r = std::from_chars(begin, end, v);
+    if (r.ec != std::errc() || r.ptr != end)
+        throw OracleError(ora::kInvalidNumber);
+    return {v, whole};
+}
+
+QStringView trimmedBlanks(QStringView text)
+{
+    while (!text.isEmpty() && text.front().isSpace())
+        text = text.mid(1);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+ParsedNumber parseHex(QStringView text, const NumberModel &m)
+{
+    if (text.isEmpty() || text.size() > m.whole.size())
+        throw OracleError(ora::kInvalidNumber);
+    bool ok = false;
+    const qulonglong n = text.toULongLong(&ok, 16);
+    if (!ok)
+        throw OracleError(ora::kInvalidNumber);
+    return {double(n), n <= qulonglong(std::numeric_limits<qint64>::max())};
+}
+
+// Takes the sign off a text by the model's sign element; returns whether it was negative.
+bool takeSign(QStringView &text, NumberModel::Sign sign)
+{
+    using Sign = NumberModel::Sign;
+    if (text.isEmpty())
+        return false;
+    switch (sign) {
+    case Sign::Floating:
+    case Sign::LeadingS:
+        if (text.front() == u'-' || text.front() == u'+') {
+            const bool negative = text.front() == u'-';
+            text = text.mid(1);
+            return negative;
+        }
+        return false;
+    case Sign::TrailingS:
+    case Sign::TrailingMinus:
+        if (text.back() == u'-' || (sign == Sign::TrailingS && text.back() == u'+')) {
+            const bool negative = text.back() == u'-';
+            text.chop(1);
+            return negative;
+        }
+        return false;
+    case Sign::Brackets:
+        if (text.size() >= 2 && text.front() == u'<' && text.back() == u'>') {
+            text = text.mid(1, text.size() - 2);
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+} // namespace
+
+ParsedNumber parseNumber(const QString &text, NumericCharacters chars)
+{
+    const QStringView t = trimmedBlanks(text);
+    std::string canonical;
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        canonical += t[i++] == u'-' ? "-" : "";
+    int digits = 0;
+    bool whole = true;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            canonical += char(c.unicode());
+            ++digits;
+        } else if (c == chars.decimal && whole) {
+            canonical += '.';
+            whole = false;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0)
+        throw OracleError(ora::kInvalidNumber);
+    if (i < t.size() && (t[i] == u'E' || t[i] == u'e')) {
+        canonical += 'e';
+        whole = false;
+        ++i;
+        if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+            canonical += char(t[i++].unicode());
+        const qsizetype start = i;
+        for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
+            canonical += char(t[i].unicode());
+        if (i == start)
+            throw OracleError(ora::kInvalidNumber);
+    }
+    if (i != t.size())
+        throw OracleError(ora::kInvalidNumber);
+    if (!canonical.empty() && canonical.back() == '.')
+        canonical.pop_back();
+    return readCanonical(canonical, whole);
+}
+
+ParsedNumber parseNumber(const QString &text, const QString &model, NumericCharacters chars)
+{
+    const NumberModel m = compileOrThrow(model);
+    if (m.textMinimum)
+        return parseNumber(text, chars);
+    QStringView t = trimmedBlanks(text);
+    if (m.hex)
+        return parseHex(t, m);
+    const bool negative = takeSign(t, m.sign);
+    if (m.dollar && t.startsWith(u'$'))
+        t = t.mid(1);
+    const QChar group = m.whole.contains(u'G') ? chars.group : QChar(u',');
+    const QChar decimal = m.point == u'D' ? chars.decimal : QChar(u'.');
+    const bool hasGroups = m.whole.contains(u'G') || m.whole.contains(u',');
+    std::string canonical = negative ? "-" : "";
+    int wholeDigits = 0;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    qsizetype i = 0;
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            canonical += char(c.unicode());
+            ++(inFraction ? fractionDigits : wholeDigits);
+        } else if (!m.point.isNull() && c == decimal && !inFraction) {
+            canonical += '.';
+            inFraction = true;
+        } else if (hasGroups && c == group && !inFraction && wholeDigits > 0) {
+            continue;
+        } else {
+            break;
+        }
+    }
+    if (m.scientific && i < t.size() && (t[i] == u'E' || t[i] == u'e')) {
+        const ParsedNumber exponent = parseNumber(t.mid(i + 1).toString(), chars);
+        if (!exponent.whole)
+            throw OracleError(ora::kInvalidNumber);
+        canonical += 'e' + std::to_string(qint64(exponent.value));
+        i = t.size();
+    }
+    if (i != t.size() || wholeDigits + fractionDigits == 0
+        || wholeDigits > m.wholePositions() || fractionDigits > m.fraction.size())
+        throw OracleError(ora::kInvalidNumber);
+    if (canonical.back() == '.')
+        canonical.pop_back();
+    return readCanonical(canonical, fractionDigits == 0 && !m.scientific);
+}
+
+QString numberToText(double value, NumericCharacters chars)
+{
+    if (!std::isfinite(value))
+        return specialText(value);
+    const Decimal d = Decimal::of(value);
+    if (d.isZero())
+        return QStringLiteral("0");
+    const QString sign = d.negative ? QStringLiteral("-") : QString();
+    QString fixed = sign + d.wholeDigits();
+    if (d.fractionCount() > 0)
+        fixed += chars.decimal + d.fractionDigits(d.fractionCount());
+    if (fixed.size() <= kTextMinimumWidth)
+        return fixed;
+    return sign + scientificText(d, int(d.digits.size()) - 1, chars.decimal);
+}
+
+QString formatNumber(double value, const QString &model, NumericCharacters chars)
+{
+    const NumberModel m = compileOrThrow(model);
+    if (!std::isfinite(value))
+        return specialText(value);
+    if (m.textMinimum) {
+        if (!m.textScientific)
+            return numberToText(value, chars);
+        const Decimal d = Decimal::of(value);
+        const int decimals = std::max(0, int(d.digits.size()) - 1);
+        return (d.negative ? QStringLiteral("-") : QString())
+               + scientificText(d, decimals, chars.decimal);
+    }
+    if (m.hex)
+        return formatHex(value, m);
+    Decimal d = Decimal::of(value);
+    QString body;
+    if (m.scientific) {
+        body = QString(std::max(0, m.wholePositions() - 1), u' ')
+               + scientificText(d, int(m.fraction.size()),
+                                m.point == u'D' ? chars.decimal : QChar(u'.'));
+        if (d.isZero())
+            d.negative = false;
+    } else {
+        d.roundTo(int(m.fraction.size()));
+        const std::optional<QString> whole = formatWhole(d, m, chars.group);
+        if (!whole)
+            return QString(m.width(), u'#');
+        body = *whole + formatFraction(d, m, chars.decimal);
+    }
+    if (m.blankZero && d.isZero())
+        return m.fill ? QString(m.width(), u' ') : QString();
+    const QString out = applySign(body, d.negative, m);
+    return m.fill ? out : withoutPadding(out);
+}
+
+bool isNumberModel(const QString &model)
+{
+    return NumberModel::compile(model).has_value();
+}
+
+// With no decimals the double's own rounding is exact: the shortest decimal of a double
+// below a whole number is below it too.
+double roundNumber(double value, int places)
+{
+    if (!std::isfinite(value))
+        return value;
+    if (places == 0)
+        return std::round(value) + 0.0;
+    Decimal d = Decimal::of(value);
+    d.roundTo(std::clamp(places, -kPlacesLimit, kPlacesLimit));
+    return d.toDouble();
+}
+
+double truncNumber(double value, int places)
+{
+    if (!std::isfinite(value))
+        return value;
+    if (places == 0)
+        return std::trunc(value) + 0.0;
+    Decimal d = Decimal::of(value);
+    d.truncateTo(std::clamp(places, -kPlacesLimit, kPlacesLimit));
+    return d.toDouble();
+}
+
+int decimalPlaces(double value)
+{
+    return std::isfinite(value) ? Decimal::of(value).fractionCount() : 0;
+}
+
+} // namespace vorna::db::sqlite

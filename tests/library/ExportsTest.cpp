@@ -1,0 +1,130 @@
+// libest03.so as the host sees it: loaded with dlopen into a process that has no Qt
+// application of its own, driven only through its three exports.
+#include "vorna/est03.h"
+
+#include "tests/support/PlantFixture.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+
+#include <dlfcn.h>
+
+namespace {
+
+class ExportsTest : public PlantDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PlantDatabaseTest::SetUp();
+        library = dlopen(EST03_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(library, nullptr) << dlerror();
+        dbSync = reinterpret_cast<decltype(&DBSync)>(dlsym(library, "DBSync"));
+        open = reinterpret_cast<decltype(&Ex_F_REstoqueGeral)>(dlsym(library, "Ex_F_REstoqueGeral"));
+        libExit = reinterpret_cast<decltype(&LibExit)>(dlsym(library, "LibExit"));
+        ASSERT_TRUE(dbSync && open && libExit);
+    }
+
+    void TearDown() override
+    {
+        if (library) {
+            libExit();
+            dlclose(library);
+        }
+        PlantDatabaseTest::TearDown();
+    }
+
+    // Calls Ex_F_REstoqueGeral; whatever modal window appears is read and closed.
+    QString openAndClose(unsigned char modal, Est03CallStatus *status)
+    {
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                seen = box ? box->text() : w->windowTitle();
+                w->close();
+            }
+        });
+        open(status, modal);
+        return seen;
+    }
+
+    void *library = nullptr;
+    decltype(&DBSync) dbSync = nullptr;
+    decltype(&Ex_F_REstoqueGeral) open = nullptr;
+    decltype(&LibExit) libExit = nullptr;
+};
+
+TEST_F(ExportsTest, OnlyTheThreeFunctionsAreVisible)
+{
+    QProcess nm;
+    nm.start("nm", {"-D", "--defined-only", EST03_LIBRARY_PATH});
+    ASSERT_TRUE(nm.waitForFinished());
+    QStringList symbols;
+    for (const QString &line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QString name = line.section(' ', -1);
+        if (!QStringList{"__bss_start", "_edata", "_end", "_init", "_fini"}.contains(name))
+            symbols << name;
+    }
+    symbols.sort();
+    EXPECT_EQ(symbols, (QStringList{"DBSync", "Ex_F_REstoqueGeral", "LibExit"}));
+}
+
+TEST_F(ExportsTest, LoadingCreatesTheApplicationWhenTheHostHasNone)
+{
+    ASSERT_NE(QApplication::instance(), nullptr);
+    EXPECT_NE(qobject_cast<QApplication *>(QApplication::instance()), nullptr);
+}
+
+TEST_F(ExportsTest, ForeignHandleIsRefusedThroughTheStatus)
+{
+    Est03CallStatus status{};
+    int foreign = 0;
+    dbSync(&status, reinterpret_cast<VornaDbHandle>(&foreign), nullptr);
+    EXPECT_EQ(status.failed, 1);
+    EXPECT_STREQ(status.message, "Database handle owned by a different session");
+    dbSync(&status, nullptr, nullptr);
+    EXPECT_EQ(status.failed, 1);
+}
+
+TEST_F(ExportsTest, SyncReadsSessionRowsThenModalWindowOpensAndCloses)
+{
+    hostExec("INSERT INTO vorna.vorna_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '3', 1)");
+    Est03CallStatus status{};
+    dbSync(&status, reinterpret_cast<VornaDbHandle>(handle), nullptr);
+    ASSERT_EQ(status.failed, 0) << status.message;
+    EXPECT_EQ(hostValue("SELECT COUNT(*) FROM vorna.vorna_session").toInt(), 0);
+
+    for (unsigned char modal : {1, 2, 255}) {
+        EXPECT_EQ(openAndClose(modal, &status), "EST03 - Estoque Físico de Produto Acabado") << int(modal);
+        EXPECT_EQ(status.failed, 0) << status.message;
+    }
+}
+
+TEST_F(ExportsTest, ModalCallWarnsWhenTheClocksDisagree)
+{
+    Est03CallStatus status{};
+    dbSync(&status, reinterpret_cast<VornaDbHandle>(handle), nullptr);
+    setServerClock(1000.0); // 1902
+    EXPECT_EQ(openAndClose(1, &status), "Data/hora do servidor é muito diferente do computador local.");
+    EXPECT_EQ(status.failed, 0);
+}
+
+TEST_F(ExportsTest, NonModalCallReturnsAtOnce)
+{
+    Est03CallStatus status{};
+    dbSync(&status, reinterpret_cast<VornaDbHandle>(handle), nullptr);
+    setServerClock(1000.0); // no clock check without modal
+    open(&status, 0);
+    EXPECT_EQ(status.failed, 0) << status.message;
+    QStringList titles;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            titles << w->windowTitle();
+    EXPECT_EQ(titles, QStringList{"EST03 - Estoque Físico de Produto Acabado"});
+}
+
+} // namespace
