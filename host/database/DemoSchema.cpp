@@ -1,0 +1,41 @@
+#include "host/database/DemoSchema.h"
+
+#include "DemoSchemaSql.h"
+#include "platform/db/Error.h"
+
+#include <QString>
+
+#include <sqlite3.h>
+
+namespace vorna::demo {
+
+void executeScript(sqlite3 *db, const char *script, const char *what)
+{
+    char *message = nullptr;
+    int rc = sqlite3_exec(db, script, nullptr, nullptr, &message);
+    if (rc == SQLITE_OK)
+        return;
+    const QString text = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
+    sqlite3_free(message);
+    throw db::DbError(QStringLiteral("Cannot create the %1 of the demo database: %2")
+                          .arg(QString::fromUtf8(what), text),
+                      rc);
+}
+
+void createTables(sqlite3 *db)
+{
+    executeScript(db, sql::kSchema, "tables");
+}
+
+void createIndexes(sqlite3 *db)
+{
+    executeScript(db, sql::kIndexes, "indexes");
+}
+
+void createSchema(sqlite3 *db)
+{
+    createTables(db);
+    createIndexes(db);
+}
+
+} // namespace vorna::demo

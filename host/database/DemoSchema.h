@@ -1,0 +1,26 @@
+#pragma once
+// The demo plant database's schema: every table, the box-position view and the indexes
+// the report's statements need, created on a raw SQLite connection. The SQL text lives in
+// schema.sql and indexes.sql beside this file and is built into the binary.
+
+struct sqlite3;
+
+namespace vorna::demo {
+
+/// Creates the tables (with their keys and small indexes), the view VORNA.V_POSICAO_ETIQUETA
+/// and DUAL's one row. Throws vorna::db::DbError when a statement fails (for example when
+/// the tables exist already).
+void createTables(sqlite3 *db);
+
+/// Creates the secondary indexes of the large tables; kept apart so that a bulk load can
+/// insert first. Safe to run again.
+void createIndexes(sqlite3 *db);
+
+/// createTables then createIndexes: an empty plant database ready for hand-made rows.
+void createSchema(sqlite3 *db);
+
+/// Runs a script of statements separated by semicolons; a failure throws DbError with the
+/// database's message, what naming the script ("tables", "indexes").
+void executeScript(sqlite3 *db, const char *script, const char *what);
+
+} // namespace vorna::demo
