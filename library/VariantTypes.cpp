@@ -35,6 +35,10 @@ QString variantToText(const QVariant &value)
     if (value.metaType() == QMetaType::fromType<Currency>())
         return db::floatToStr(value.value<Currency>().toDouble());
     switch (value.typeId()) {
+    case QMetaType::Short:
+    case QMetaType::Int:
+    case QMetaType::UChar: // would read as a character otherwise
+        return QString::number(value.toLongLong());
     case QMetaType::Float:
     case QMetaType::Double:
         return db::floatToStr(value.toDouble());

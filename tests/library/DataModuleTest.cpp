@@ -37,6 +37,9 @@ protected:
         PlantDatabaseTest::SetUp();
         ui::LanguageDispatcher::instance().setActiveLanguage(1);
         module = std::make_unique<TDataModule_Library>(nullptr, testSettings());
+        for (int company = 1; company <= 9; ++company)
+            hostExec("INSERT INTO VORNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (:C, :N)",
+                     {company, QString("EMPRESA %1").arg(company)});
     }
 
     void TearDown() override
@@ -157,7 +160,6 @@ TEST_F(DataModuleTest, FailingSessionReadKeepsPreviousParameters)
 
 TEST_F(DataModuleTest, OwnLoginRunsRoleFormatsAndCompany)
 {
-    hostExec("INSERT INTO VORNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (4, 'QUATRO')");
     module->Database1.setParams({"SERVER NAME=" + path, "DEFAULT COMPANY=4"});
     EXPECT_EQ(EmpresaAtual().toInt(), 4); // the query logged in by itself
     EXPECT_TRUE(module->Database1.isConnected());

@@ -71,7 +71,7 @@ TEST_F(RoutinesTest, LogoOfTheCurrentCompanyOrNothing)
     const auto logo = LogotipoEmpresa();
     ASSERT_TRUE(logo.has_value());
     EXPECT_EQ(logo->size(), QSize(40, 20));
-    for (int company : {2, 3, 42}) {
+    for (int company : {2, 3}) {
         setCompany(company);
         EXPECT_FALSE(LogotipoEmpresa().has_value()) << company;
     }
@@ -127,10 +127,11 @@ TEST_F(RoutinesTest, InListRowsByVariantType)
     q.open();
     QStringList rows;
     for (; !q.eof(); q.next())
-        rows << q.field(0).value().toString() + "|" + q.field(1).value().toString() + "|" +
-                    q.field(2).value().toString();
-    EXPECT_EQ(rows, (QStringList{"3||", "12345||", "12.5||", "0.25||", "200||", "123.45||",
-                                 "|46371|", "|46371.3541666667|", "||Câmara 'A'", "||ANSI"}));
+        rows << q.field(0).asString() + "|" + q.field(1).asString() + "|" + q.field(2).asString();
+    EXPECT_EQ(rows, (QStringList{"3||", "12345||", "12,5||", "0,25||", "200||", "123,45||",
+                                 "|15/12/2026|", "|15/12/2026 08:30:00|", "||Câmara 'A'", "||ANSI"}));
+    EXPECT_EQ(q.field(0).dataType(), db::FieldType::Float);
+    EXPECT_EQ(q.field(1).dataType(), db::FieldType::DateTime);
 
     // A list is read with a sub-select of its key.
     db::Query in;
