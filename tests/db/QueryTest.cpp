@@ -224,6 +224,18 @@ TEST_F(QueryTest, ExecSqlReportsRowsAndRunsBlocks)
     EXPECT_EQ(check.fieldByName("DESCRICAO").asString(), "B");
 }
 
+TEST_F(QueryTest, ConcatenationReadsNullAsEmptyText)
+{
+    Query q;
+    q.setSqlText("SELECT ID, PESO || ' kg' A, NULL || NULL B, DESCRICAO || '/' || NULL C FROM BOX ORDER BY ID");
+    q.open();
+    EXPECT_EQ(q.fieldByName("A").asString(), "12,5 kg"); // numbers become text under the session settings
+    EXPECT_TRUE(q.fieldByName("B").isNull());
+    EXPECT_EQ(q.fieldByName("C").asString(), "PICANHA/");
+    q.next();
+    EXPECT_EQ(q.fieldByName("A").asString(), " kg");
+}
+
 TEST_F(QueryTest, LiteralColonReachesTheDatabaseOnce)
 {
     Query q;

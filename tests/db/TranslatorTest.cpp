@@ -69,6 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
         // SET ROLE is the database's SET_ROLE function; the words travel as text.
         TranslateCase{"SET ROLE VORNA_USER IDENTIFIED BY ABC123", {"SELECT SET_ROLE('VORNA_USER', 'ABC123')"}},
         TranslateCase{"set role R identified by \"x'y\"", {"SELECT SET_ROLE('R', '\"x''y\"')"}},
+        // || reads a null as empty text, as on Oracle.
+        TranslateCase{"select CODIGO_LINHA||' '||DESCRICAO_LINHA D from T",
+                      {"select ORA_CONCAT(CODIGO_LINHA, ' ', DESCRICAO_LINHA) D from T"}},
+        TranslateCase{"DECODE(TMP.NUMERO_CAMARA,NULL,TMP.DESCRICAO_CAMARA,TMP.CODIGO_CAMARA||' '||TMP.DESCRICAO_CAMARA)",
+                      {"DECODE(TMP.NUMERO_CAMARA,NULL,TMP.DESCRICAO_CAMARA,ORA_CONCAT(TMP.CODIGO_CAMARA, ' ', TMP.DESCRICAO_CAMARA))"}},
+        TranslateCase{"select NVL(a,'x') || TO_CHAR(b, '09') || (c || d) from t where 'a'||?2 = ?1",
+                      {"select ORA_CONCAT(NVL(a,'x'), TO_CHAR(b, '09'), (ORA_CONCAT(c, d))) from t where ORA_CONCAT('a', ?2) = ?1"}},
+        TranslateCase{"select VORNA.SO_NUMERO(x)||'-'||SYSDATE from dual",
+                      {"select ORA_CONCAT(\"VORNA.SO_NUMERO\"(x), '-', SYSDATE()) from dual"}},
+        TranslateCase{"select 'a||b' \"x||y\" from dual /* p||q */", {"select 'a||b' \"x||y\" from dual /* p||q */"}},
         // MINUS is EXCEPT; a trailing semicolon goes.
         TranslateCase{"select a from t minus select a from u;", {"select a from t EXCEPT select a from u"}},
         // Nothing changes inside literals, quoted names or comments.

@@ -522,6 +522,15 @@ void concat(Call &c)
     c.setText(c.text(0) + c.text(1));
 }
 
+// The || operator: null operands count as empty text, as Oracle concatenates.
+void concatOperator(Call &c)
+{
+    QString result;
+    for (int i = 0; i < c.count(); ++i)
+        result += c.text(i);
+    c.setText(result);
+}
+
 void lengthFn(Call &c)
 {
     if (c.isNull(0))
@@ -675,6 +684,7 @@ const FunctionSpec kFunctions[] = {
     {"LAST_DAY", 1, 1, sqlFunction<lastDayFn>},
     {"USER", 0, 0, sqlFunction<user>, false},
     {"CONCAT", 2, 2, sqlFunction<concat>},
+    {"ORA_CONCAT", -1, -1, sqlFunction<concatOperator>},
     {"LENGTH", 1, 1, sqlFunction<lengthFn>},
     {"SUBSTR", 2, 3, sqlFunction<substrFn>},
     {"LPAD", 2, 3, sqlFunction<padFn<true>>},

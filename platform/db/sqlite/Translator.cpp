@@ -74,6 +74,8 @@ QList<Token> tokenize(const QString &s)
             while (end < n && isWordChar(s[end]))
                 ++end;
             kind = Kind::Word;
+        } else if (c == u'|' && i + 1 < n && s[i + 1] == u'|') {
+            end = i + 2;
         } else if (c.isDigit() || c == u'?') {
             while (end < n && (s[end].isDigit() || s[end] == u'.'))
                 ++end;
@@ -103,6 +105,15 @@ bool significant(const Token &t)
 }
 
 // Index of the next significant token after i, or -1.
+int previousSignificantIndex(const QList<Token> &tokens, int i)
+{
+    for (int j = i - 1; j >= 0; --j) {
+        if (significant(tokens[j]))
+            return j;
+    }
+    return -1;
+}
+
 int nextSignificant(const QList<Token> &tokens, int i)
 {
     for (int j = i + 1; j < tokens.size(); ++j) {
@@ -158,6 +169,102 @@ void rewriteTokens(QList<Token> &tokens, const NiladicLookup &isNiladic)
         } else if (isWord(t, "MINUS")) {
             t.text = QStringLiteral("EXCEPT");
         }
+    }
+}
+
+// Index of the parenthesis matching the one at i (forward for "(", backward for ")").
+int matchingParen(const QList<Token> &tokens, int i)
+{
+    const bool forward = tokens[i].text == QLatin1String("(");
+    int depth = 0;
+    for (int j = i; j >= 0 && j < tokens.size(); j += forward ? 1 : -1) {
+        if (tokens[j].text == QLatin1String("("))
+            depth += forward ? 1 : -1;
+        else if (tokens[j].text == QLatin1String(")"))
+            depth += forward ? -1 : 1;
+        if (depth == 0)
+            return j;
+    }
+    return forward ? int(tokens.size()) - 1 : 0;
+}
+
+bool isName(const Token &t)
+{
+    return t.kind == Kind::Word || t.kind == Kind::QuotedName;
+}
+
+// First token of the operand that ends at token last: a literal, a name (a.b.c), a
+// function call or a parenthesised expression.
+int operandStart(const QList<Token> &tokens, int last)
+{
+    int start = last;
+    if (tokens[last].text == QLatin1String(")")) {
+        start = matchingParen(tokens, last);
+        const int before = previousSignificantIndex(tokens, start);
+        if (before < 0 || !isName(tokens[before]))
+            return start;
+        start = before;
+    }
+    while (isName(tokens[start]) && textIs(tokens, start - 1, ".") && start >= 2 && isName(tokens[start - 2]))
+        start -= 2;
+    return start;
+}
+
+// Last token of the operand that starts at token first.
+int operandEnd(const QList<Token> &tokens, int first)
+{
+    const QString &t = tokens[first].text;
+    if (t == QLatin1String("-") || t == QLatin1String("+")) {
+        const int next = nextSignificant(tokens, first);
+        return next < 0 ? first : operandEnd(tokens, next);
+    }
+    if (t == QLatin1String("("))
+        return matchingParen(tokens, first);
+    int end = first;
+    if (!isName(tokens[end]))
+        return end;
+    while (textIs(tokens, end + 1, ".") && end + 2 < tokens.size() && isName(tokens[end + 2]))
+        end += 2;
+    const int next = nextSignificant(tokens, end);
+    return textIs(tokens, next, "(") ? matchingParen(tokens, next) : end;
+}
+
+QString joined(const QList<Token> &tokens);
+void rewriteConcatenation(QList<Token> &tokens);
+
+// An operand's text, with the concatenations inside it rewritten too.
+QString operandText(const QList<Token> &tokens, int first, int last)
+{
+    QList<Token> operand = tokens.mid(first, last - first + 1);
+    rewriteConcatenation(operand);
+    return joined(operand);
+}
+
+// a || b || c becomes ORA_CONCAT(a, b, c): Oracle's || takes a null as empty text.
+void rewriteConcatenation(QList<Token> &tokens)
+{
+    for (int i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].text != QLatin1String("||"))
+            continue;
+        const int leftLast = previousSignificantIndex(tokens, i);
+        if (leftLast < 0)
+            continue;
+        const int start = operandStart(tokens, leftLast);
+        QStringList operands = {operandText(tokens, start, leftLast)};
+        int bar = i;
+        int end = leftLast;
+        while (bar >= 0 && tokens[bar].text == QLatin1String("||")) {
+            const int first = nextSignificant(tokens, bar);
+            if (first < 0)
+                break;
+            end = operandEnd(tokens, first);
+            operands << operandText(tokens, first, end);
+            bar = nextSignificant(tokens, end);
+        }
+        const Token call{Kind::Other, QStringLiteral("ORA_CONCAT(") + operands.join(QStringLiteral(", ")) + u')'};
+        tokens.remove(start, end - start + 1);
+        tokens.insert(start, call);
+        i = start;
     }
 }
 
@@ -264,6 +371,7 @@ QStringList translateStatement(const QString &oracleSql, const NiladicLookup &is
     QStringList out;
     for (QList<Token> &s : statements) {
         rewriteTokens(s, isNiladic);
+        rewriteConcatenation(s);
         out << joined(s);
     }
     return out;

@@ -10,6 +10,8 @@
 //    SELECT proc(args);
 //  - SET ROLE name IDENTIFIED BY password becomes SELECT SET_ROLE('name', 'password'),
 //    a function the database provides;
+//  - a || b || c becomes ORA_CONCAT(a, b, c), since Oracle's || reads a null as empty
+//    text (operands are literals, names, calls and parenthesised expressions);
 //  - MINUS becomes EXCEPT; a trailing semicolon is dropped.
 
 #include <QString>
