@@ -198,14 +198,19 @@ void numeroReferenciaCliente(sqlite3_context *ctx, int, sqlite3_value **argv)
                                 {argument(argv[0])}));
 }
 
-// The masks as they stand now; read again only when the database changed since.
+// The masks as they stand now; read again only when the database changed since. The data
+// version is current only while the calling statement reads the file: before that the
+// pager has not yet looked for other connections' commits, so such a call reads afresh.
 const QHash<qint64, QString> &traceabilityMasks(sqlite3 *db, SessionState &state)
 {
-    unsigned dataVersion = 0;
-    sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion);
-    const std::pair<unsigned, sqlite3_int64> version{dataVersion, sqlite3_total_changes64(db)};
-    if (state.masksVersion == version)
-        return state.masks;
+    std::optional<std::pair<unsigned, sqlite3_int64>> version;
+    if (sqlite3_txn_state(db, "main") != SQLITE_TXN_NONE) {
+        unsigned dataVersion = 0;
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &dataVersion);
+        version.emplace(dataVersion, sqlite3_total_changes64(db));
+        if (state.masksVersion == version)
+            return state.masks;
+    }
     state.masks.clear();
     Statement masks(db, "SELECT CODIGO_EMPRESA, MASCARA_RASTREABILIDADE "
                         "FROM \"VORNA_PCP.PARAMETROS\"");

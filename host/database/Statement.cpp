@@ -129,6 +129,11 @@ QVariant Statement::value(int column) const
     }
 }
 
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt);
+}
+
 QVariant queryValue(sqlite3 *db, const char *sql, std::initializer_list<QVariant> params)
 {
     Statement statement(db, sql);

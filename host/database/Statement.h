@@ -51,6 +51,7 @@ public:
 
     /// Column value of the current row (0-based) as null, integer, real, text or bytes.
     QVariant value(int column) const;
+    int columnCount() const;
 
 private:
     void check(int rc) const;

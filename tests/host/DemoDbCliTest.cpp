@@ -1,0 +1,84 @@
+// The vorna-demo-db command: usage errors exit 2 with the reason and the usage text and
+// write nothing; a file it cannot write exits 1 naming the file; a good call builds the
+// database.
+
+#include "tests/host/HostTestSupport.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using vorna::demo::test::RawConnection;
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VORNA_DEMO_DB_PATH), arguments);
+    ToolRun run;
+    if (!process.waitForFinished(120'000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+TEST(DemoDbCli, BadArgumentsExplainThemselves)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("plant.db");
+    const struct
+    {
+        QStringList arguments;
+        const char *reason;
+    } cases[] = {
+        {{"--boxes", "10"}, "--out FILE is required"},
+        {{"--boxes", "ten", "--out", out}, "--boxes takes a whole number"},
+        {{"--boxes", "-5", "--out", out}, "--boxes takes a whole number"},
+        {{"--seed", "x", "--out", out}, "--seed takes a whole number"},
+        {{"--colour", "red", "--out", out}, "Unknown option 'colour'"},
+        {{"extra", "--out", out}, "unexpected argument 'extra'"},
+        {{"--out"}, "Missing value after '--out'"},
+    };
+    for (const auto &c : cases) {
+        const ToolRun run = runTool(c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QLatin1String(c.reason))) << qPrintable(run.err);
+        EXPECT_TRUE(run.err.contains("Usage:")) << qPrintable(run.err);
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+TEST(DemoDbCli, UnwritableFileIsNamed)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("no-such-folder/plant.db");
+    const ToolRun run = runTool({"--boxes", "5", "--out", out});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(out)) << qPrintable(run.err);
+}
+
+TEST(DemoDbCli, BuildsTheDatabaseAsked)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("plant.db");
+    const ToolRun run = runTool({"--boxes", "150", "--seed", "5", "--out", out});
+    ASSERT_EQ(run.exitCode, 0) << qPrintable(run.err);
+    EXPECT_TRUE(run.out.contains("150 labels")) << qPrintable(run.out);
+    RawConnection plant(out);
+    EXPECT_EQ(plant.value("SELECT COUNT(*) FROM \"VORNA.V_POSICAO_ETIQUETA\"").toInt(), 150);
+}
+
+} // namespace
