@@ -1,0 +1,35 @@
+#pragma once
+// A data pipeline over a database Query: it follows the query's own current record and
+// never copies rows, so a band hook that closes and reopens a child query for each master
+// record is seen at once by the sub-report reading it.
+
+#include "platform/report/DataCursor.h"
+
+namespace vorna::db {
+class Query;
+}
+
+namespace vorna::report {
+
+class QueryCursor : public DataCursor
+{
+public:
+    explicit QueryCursor(db::Query &query);
+
+    db::Query &query() const { return m_query; }
+
+    void open() override;
+    void first() override;
+    void next() override;
+    bool eof() const override;
+    int position() const override;
+    void setPosition(int position) override;
+    bool hasField(const QString &field) const override;
+    /// Throws ReportError when the query has no such field.
+    FieldValue value(const QString &field) const override;
+
+private:
+    db::Query &m_query;
+};
+
+} // namespace vorna::report

@@ -1,0 +1,136 @@
+#pragma once
+// A report: a template loaded from its layout file and bound to its data pipelines, ready to
+// generate pages and send them to a device. Generation lays the report out once into the
+// page model; the screen keeps that document for the viewer, the PDF file and the printer
+// paint the same pages.
+
+#include "platform/db/DateTime.h"
+#include "platform/report/DataCursor.h"
+#include "platform/report/PageModel.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/Template.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPrinter;
+
+namespace vorna::db {
+class Query;
+}
+
+namespace vorna::report {
+
+class PageSink;
+
+/// Output devices by the names report windows use: "Screen", "Printer", "PDFFile".
+enum class DeviceType { Screen, Printer, PDFFile };
+/// Throws ReportError on an unknown name.
+DeviceType deviceTypeFromName(const QString &name);
+QString deviceTypeName(DeviceType type);
+
+class Report
+{
+public:
+    /// Loads the layout file (usually a Qt resource such as ":/layouts/stock/linha.xml").
+    /// Throws LayoutError naming the file, line and element of the first fault.
+    explicit Report(const QString &layoutPath);
+    ~Report();
+    Report(const Report &) = delete;
+    Report &operator=(const Report &) = delete;
+
+    QString name() const;
+    QString layoutPath() const { return m_layoutPath; }
+    const PageSetup &pageSetup() const;
+    Template &body() { return *m_body; }
+
+    /// Lookups by name over the main template and every sub-report; each throws
+    /// ReportError when there is no such band, group or element.
+    Band &band(const QString &name) const;
+    Group &group(const QString &name) const;
+    Element &element(const QString &name) const;
+    /// Also throws when the element is of another kind.
+    template <class T>
+    T &element(const QString &name) const;
+
+    /// Binds a pipeline named in the layout to a query (followed, not copied) or to any
+    /// other cursor; the query or cursor must outlive the report's runs.
+    void setPipeline(const QString &name, db::Query &query);
+    void setPipeline(const QString &name, DataCursor &cursor);
+
+    /// Runs before the pages of each generation.
+    std::function<void()> beforePrint;
+    /// "Now" for date-time system variables, read once per generation.
+    std::function<db::Days()> clock;
+
+    DeviceType deviceType() const { return m_deviceType; }
+    void setDeviceType(DeviceType type) { m_deviceType = type; }
+    /// The PDF file the PDFFile device writes.
+    QString textFileName() const { return m_textFileName; }
+    void setTextFileName(const QString &path) { m_textFileName = path; }
+    bool showPrintDialog() const { return m_showPrintDialog; }
+    void setShowPrintDialog(bool show) { m_showPrintDialog = show; }
+    bool allowPrintToFile() const { return m_allowPrintToFile; }
+    void setAllowPrintToFile(bool allow) { m_allowPrintToFile = allow; }
+    /// Print job and PDF title; the layout's document name until set.
+    QString documentName() const { return m_documentName; }
+    void setDocumentName(const QString &name) { m_documentName = name; }
+
+    /// Runs the bands and their hooks into the page model and keeps the document.
+    const ReportDocument &generate();
+    /// The document of the last generate(), or nullptr.
+    const ReportDocument *document() const { return m_document.get(); }
+
+    /// Sends the report to its device: Screen generates the document; Printer prints
+    /// (with the print dialog unless told not to, honouring its page range); PDFFile writes
+    /// textFileName() without a dialog.
+    void print();
+    /// Prints the kept document, or a fresh run when there is none. The dialog offers the
+    /// page range and, when allowed, printing to a file; cancelling it prints nothing.
+    void printToPrinter(bool showDialog = true);
+    /// Writes a PDF file at 300 dpi with embedded font subsets, page by page as pages are
+    /// made. Throws ReportError with the path and the system's reason when the file cannot
+    /// be written; a run that fails leaves no file behind.
+    void writePdf(const QString &path);
+    /// Generates the pages once more and hands each to the sink as soon as it is finished.
+    void generateTo(PageSink &sink);
+
+    /// The printer print jobs go to, created on first use; callers may set it up (output
+    /// file, page range) before printToPrinter().
+    QPrinter &printer();
+
+private:
+    DataCursor &cursor(const QString &pipeline) const;
+
+    QString m_layoutPath;
+    std::unique_ptr<Template> m_body;
+    QHash<QString, Element *> m_elements; // by upper-case name, as are the others
+    QHash<QString, Band *> m_bands;
+    QHash<QString, Group *> m_groups;
+    QHash<QString, DataCursor *> m_pipelines;
+    std::vector<std::unique_ptr<DataCursor>> m_ownedCursors;
+
+    DeviceType m_deviceType = DeviceType::Screen;
+    QString m_textFileName;
+    bool m_showPrintDialog = true;
+    bool m_allowPrintToFile = true;
+    QString m_documentName;
+    std::unique_ptr<ReportDocument> m_document;
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+template <class T>
+T &Report::element(const QString &name) const
+{
+    Element &e = element(name);
+    if (auto *typed = dynamic_cast<T *>(&e))
+        return *typed;
+    throw ReportError(QStringLiteral("Report '%1': element '%2' is not of the kind asked for")
+                          .arg(this->name(), name));
+}
+
+} // namespace vorna::report
