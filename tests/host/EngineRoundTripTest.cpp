@@ -16,6 +16,7 @@
 #include <memory>
 
 using namespace vorna;
+using vorna::demo::test::ScopedEnvironment;
 
 namespace {
 
@@ -33,6 +34,8 @@ protected:
 
     void SetUp() override
     {
+        // SYSDATE of the connection: the instant the plant was built around.
+        const ScopedEnvironment fixedClock("VORNA_SYSDATE", "2026-12-15T08:30:00");
         handle = db::Session::defaultSession().openConnection(
             "SQLITE", {"DATABASE NAME=" + demo::test::seededPlant(), "USER NAME=PLANTA"});
         database = std::make_unique<db::Database>();
@@ -105,6 +108,79 @@ TEST_F(EngineRoundTrip, ViewDatesAreDatesAndTheErrorWordingAnswers)
     wording.paramByName("1").setAsString("ORA-01722: invalid number");
     wording.open();
     EXPECT_TRUE(wording.fieldByName("mensagem").asString().startsWith("Número inválido"));
+}
+
+// The shape every synthetic member shares: an "E" and a "G" branch over the view with the
+// shared filter block, summed by line and product.
+const QStringList kStockByLine = {
+    "SELECT /*PRG#8303*/ TM.SEQUENCIAL_LINHA, TM.CODIGO_PRODUTO,",
+    "       COUNT(NVL(PESO,0)) CAIXAS, SUM(NVL(PESO,0)) PESO,",
+    "       COUNT(DECODE(ID_CAMARA,NULL,NVL(PESO,0))) CAIXAS_NAO_END",
+    "FROM (",
+    "  SELECT V.ID_CAMARA, V.SEQUENCIAL_LINHA, TO_NUMBER(V.CODIGO_PRODUTO) CODIGO_PRODUTO, V.PESO",
+    "    FROM VORNA.V_POSICAO_ETIQUETA V",
+    "   INNER JOIN VORNA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = V.CODIGO_ALMOXARIFADO",
+    "    LEFT JOIN VORNA_MAT.CAMARA CA ON CA.ID_CAMARA = V.ID_CAMARA",
+    "   WHERE V.CANCELADO = DECODE(:FILTRA_DATA_BASE, 1, V.CANCELADO, 0)",
+    "     AND V.EXPEDIDO = DECODE(:FILTRA_DATA_BASE, 1, V.EXPEDIDO, 0)",
+    "     AND V.TIPO = 'E'",
+    "     AND ((V.TIPO_CLASSIFICACAO = 'CCO' AND :P_TENDAL = 1) OR (V.TIPO_CLASSIFICACAO = 'CSO' "
+    "AND :P_DESOSSA = 1) OR (V.TIPO_CLASSIFICACAO = 'MIU' AND :P_MIUDO = 1) OR "
+    "(V.TIPO_CLASSIFICACAO = 'SUB' AND :P_SUBPRODUTO = 1))",
+    "     AND (TRUNC(SYSDATE) - TRUNC(V.DATA_PRODUCAO)) BETWEEN :P_DIA_ESTOQUE_INI AND "
+    ":P_DIA_ESTOQUE_FIM",
+    "     AND ((:FILTRA_PROD_BLOQ = 0) OR ((:FILTRA_PROD_BLOQ = 1) AND (V.BLOQUEADO = 0)))",
+    "     /*P_CODIGO_EMPRESA(I)*/ AND A.CODIGO_EMPRESA  = :P_CODIGO_EMPRESA /*P_CODIGO_EMPRESA(F)*/",
+    "  UNION ALL",
+    "  SELECT V.ID_CAMARA, V.SEQUENCIAL_LINHA, TO_NUMBER(V.CODIGO_PRODUTO) CODIGO_PRODUTO, V.PESO",
+    "    FROM VORNA.V_POSICAO_ETIQUETA V",
+    "   INNER JOIN VORNA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = V.CODIGO_ALMOXARIFADO",
+    "    LEFT JOIN VORNA_MAT.CAMARA CA ON CA.ID_CAMARA = V.ID_CAMARA",
+    "   WHERE V.CANCELADO = DECODE(:FILTRA_DATA_BASE, 1, V.CANCELADO, 0)",
+    "     AND V.EXPEDIDO = DECODE(:FILTRA_DATA_BASE, 1, V.EXPEDIDO, 0)",
+    "     AND V.TIPO = 'G'",
+    "     AND V.LIBERADO_ENTRADA = DECODE(:FILTRA_DATA_BASE, 1, V.LIBERADO_ENTRADA, 1)",
+    "     AND V.LIBERADO_SAIDA = 0 AND :P_TENDAL = 1",
+    "     AND V.DATA_PRODUCAO       BETWEEN trunc(sysdate) - :P_DIA_ESTOQUE_FIM and "
+    "trunc(sysdate) - :P_DIA_ESTOQUE_INI",
+    "     AND ((:FILTRA_PROD_BLOQ = 0) OR ((:FILTRA_PROD_BLOQ = 1) AND (V.BLOQUEADO = 0)))",
+    "     /*P_CODIGO_EMPRESA(I)*/ AND A.CODIGO_EMPRESA  = :P_CODIGO_EMPRESA /*P_CODIGO_EMPRESA(F)*/",
+    ") TM",
+    "GROUP BY TM.SEQUENCIAL_LINHA, TM.CODIGO_PRODUTO",
+};
+
+TEST_F(EngineRoundTrip, StockTemplateShapeCountsWhatThePlantHolds)
+{
+    db::Query stock;
+    stock.setSql(kStockByLine);
+    for (const char *flag : {"P_TENDAL", "P_DESOSSA", "P_MIUDO", "P_SUBPRODUTO"})
+        stock.paramByName(flag).setAsFloat(1);
+    stock.paramByName("FILTRA_DATA_BASE").setAsFloat(0);
+    stock.paramByName("FILTRA_PROD_BLOQ").setAsFloat(1);
+    stock.paramByName("P_DIA_ESTOQUE_INI").setAsFloat(0);
+    stock.paramByName("P_DIA_ESTOQUE_FIM").setAsFloat(9999);
+    stock.paramByName("P_CODIGO_EMPRESA").setAsFloat(1);
+    stock.open();
+    ASSERT_FALSE(stock.isEmpty());
+    qint64 boxes = 0;
+    for (stock.first(); !stock.eof(); stock.next())
+        boxes += stock.fieldByName("CAIXAS").asInteger();
+
+    // The same stock counted straight from the box table: unblocked boxes in stock, and
+    // released carcass tags produced before today (the "G" branch compares the production
+    // instant with midnight).
+    demo::test::RawConnection plant(demo::test::seededPlant());
+    const qint64 expected =
+        plant
+            .value("SELECT COUNT(*) FROM \"VORNA_PCP.LOTE_ENTRADA\" L "
+                   "JOIN \"VORNA_MAT.ALMOXARIFADO\" A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO "
+                   "WHERE A.CODIGO_EMPRESA = 1 AND L.EXPEDIDO = 0 AND L.CANCELADO = 0 "
+                   "AND L.BLOQUEADO = 0 AND (L.TIPO_ETIQUETA = 'E' OR (L.LIBERADO_ENTRADA = 1 "
+                   "AND L.LIBERADO_SAIDA = 0 AND L.DATA_PRODUCAO <= CAST(? AS INTEGER)))",
+                   {demo::test::plantClock()})
+            .toLongLong();
+    EXPECT_EQ(boxes, expected);
+    EXPECT_GT(expected, 100);
 }
 
 } // namespace

@@ -109,9 +109,12 @@ const Rule kRules[] = {
      "SELECT COUNT(*) FROM (SELECT ID_LOTE_ENTRADA FROM \"VORNA_PCP.QUARTEIO\" "
      "GROUP BY ID_LOTE_ENTRADA HAVING COUNT(*) > 2 OR COUNT(*) <> COUNT(DISTINCT IFNULL(BANDA, 0)) "
      "OR MAX(IFNULL(BANDA, 1)) > 2)"},
-    {"carcass tags not yet released are still in stock, blocked boxes too",
-     "SELECT COUNT(*) FROM \"VORNA_PCP.LOTE_ENTRADA\" WHERE (LIBERADO_ENTRADA = 0 OR BLOQUEADO = 1) "
-     "AND (EXPEDIDO = 1 OR CANCELADO = 1)"},
+    {"carcass tags not yet released are not shipped; blocked boxes are in stock",
+     "SELECT COUNT(*) FROM \"VORNA_PCP.LOTE_ENTRADA\" WHERE (LIBERADO_ENTRADA = 0 AND EXPEDIDO = 1) "
+     "OR (BLOQUEADO = 1 AND (EXPEDIDO = 1 OR CANCELADO = 1))"},
+    {"exit is released exactly for shipped labels, and for some carcass tags awaiting loading",
+     "SELECT COUNT(*) FROM \"VORNA_PCP.LOTE_ENTRADA\" WHERE (EXPEDIDO = 1 AND LIBERADO_SAIDA = 0) "
+     "OR (LIBERADO_SAIDA = 1 AND EXPEDIDO = 0 AND (TIPO_ETIQUETA = 'E' OR CANCELADO = 1))"},
     {"every box has pieces and a positive weight when weighed",
      "SELECT COUNT(*) FROM \"VORNA_PCP.LOTE_ENTRADA\" WHERE QUANTIDADE < 1 OR PESO <= 0"},
     {"box numbers are unique",
