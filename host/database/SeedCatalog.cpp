@@ -244,33 +244,26 @@ const QList<Destination> &destinations()
     return list;
 }
 
-const QList<const char *> &domesticCustomers()
+const QList<Customer> &customers()
 {
-    static const QList<const char *> list = {
-        "SUPERMERCADOS BOA COMPRA LTDA",
-        "DISTRIBUIDORA DE CARNES ALVORADA LTDA",
-        "ATACADISTA SERRA AZUL S.A.",
-        "CHURRASCARIA BRASA NOBRE LTDA",
-        "REDE DE ACOUGUES BOI DE OURO",
-        "RESTAURANTE INDUSTRIAL NUTRIR BEM",
-        "COMERCIAL DE ALIMENTOS SAO JORGE LTDA",
-        "CASA DE CARNES PRIMAVERA",
-        "MERCEARIA E ACOUGUE DOIS IRMAOS",
-        "COZINHA INDUSTRIAL SABOR DE CASA",
-    };
-    return list;
-}
-
-const QList<const char *> &exportCustomers()
-{
-    static const QList<const char *> list = {
-        "SHANGHAI GOLDEN BRIDGE FOODS CO. LTD",
-        "QINGDAO OCEAN STAR TRADING CO.",
-        "ROTTERDAM FINE MEATS B.V.",
-        "HAMBURG NORDFLEISCH HANDEL GMBH",
-        "DUBAI AL NOOR FOODSTUFF TRADING LLC",
-        "JEDDAH GREEN VALLEY FOODS",
-        "SANTIAGO CARNES DEL PACIFICO SPA",
+    static const QList<Customer> list = {
+        {"SUPERMERCADOS BOA COMPRA LTDA", false},
+        {"DISTRIBUIDORA DE CARNES ALVORADA LTDA", false},
+        {"ATACADISTA SERRA AZUL S.A.", false},
+        {"CHURRASCARIA BRASA NOBRE LTDA", false},
+        {"REDE DE ACOUGUES BOI DE OURO", false},
+        {"RESTAURANTE INDUSTRIAL NUTRIR BEM", false},
+        {"COMERCIAL DE ALIMENTOS SAO JORGE LTDA", false},
+        {"CASA DE CARNES PRIMAVERA", false},
+        {"MERCEARIA E ACOUGUE DOIS IRMAOS", false},
+        {"COZINHA INDUSTRIAL SABOR DE CASA", false},
+        {"SHANGHAI GOLDEN BRIDGE FOODS CO. LTD", true},
+        {"QINGDAO OCEAN STAR TRADING CO.", true},
+        {"ROTTERDAM FINE MEATS B.V.", true},
+        {"HAMBURG NORDFLEISCH HANDEL GMBH", true},
+        {"DUBAI AL NOOR FOODSTUFF TRADING LLC", true},
+        {"JEDDAH GREEN VALLEY FOODS", true},
+        {"SANTIAGO CARNES DEL PACIFICO SPA", true},
     };
     return list;
 }

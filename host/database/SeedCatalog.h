@@ -127,6 +127,12 @@ struct Destination
     bool export_;
 };
 
+struct Customer
+{
+    const char *name;
+    bool importer; // buys for one of the export destinations
+};
+
 // A product mix: the products whose description holds one of the words (none: an empty mix).
 struct Mix
 {
@@ -147,8 +153,7 @@ const QList<std::pair<const char *, const char *>> &movementSpecies();
 const QList<Named> &slaughterLines();
 const QList<Nomenclature> &nomenclatures();
 const QList<Destination> &destinations();
-const QList<const char *> &domesticCustomers();
-const QList<const char *> &exportCustomers();
+const QList<Customer> &customers();
 const QList<const char *> &farms();
 const QList<Mix> &mixes();
 

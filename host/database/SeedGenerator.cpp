@@ -596,13 +596,15 @@ void PlantBuilder::addOrders()
                 {destinations()[0].share, destinations()[1].share, destinations()[2].share,
                  destinations()[3].share, destinations()[4].share})];
             const int issued = m_today - int(m_random.below(kRecentDays + 60));
-            const QList<const char *> &customers = d.export_ ? exportCustomers()
-                                                             : domesticCustomers();
+            std::vector<const char *> buyers;
+            for (const Customer &customer : customers())
+                if (customer.importer == d.export_)
+                    buyers.push_back(customer.name);
             const QString description = QStringLiteral("CT %1/%2 - %3")
                                             .arg(plan.company->code * 1000 + k, 4, 10, QChar(u'0'))
                                             .arg(dateText(issued, "yy"),
-                                                 QString::fromLatin1(customers[m_random.below(
-                                                     customers.size())]));
+                                                 QString::fromLatin1(buyers[size_t(m_random.below(
+                                                     qint64(buyers.size())))]));
             std::optional<QString> reference;
             if (d.export_ && m_random.chance(0.9))
                 reference = QStringLiteral("PO-%1-%2").arg(dateText(issued, "yyyy"))

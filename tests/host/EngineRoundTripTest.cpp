@@ -112,47 +112,48 @@ TEST_F(EngineRoundTrip, ViewDatesAreDatesAndTheErrorWordingAnswers)
 
 // The shape every synthetic member shares: an "E" and a "G" branch over the view with the
 // shared filter block, summed by line and product.
-const QStringList kStockByLine = {
-    "SELECT /*PRG#8303*/ TM.SEQUENCIAL_LINHA, TM.CODIGO_PRODUTO,",
-    "       COUNT(NVL(PESO,0)) CAIXAS, SUM(NVL(PESO,0)) PESO,",
-    "       COUNT(DECODE(ID_CAMARA,NULL,NVL(PESO,0))) CAIXAS_NAO_END",
-    "FROM (",
-    "  SELECT V.ID_CAMARA, V.SEQUENCIAL_LINHA, TO_NUMBER(V.CODIGO_PRODUTO) CODIGO_PRODUTO, V.PESO",
-    "    FROM VORNA.V_POSICAO_ETIQUETA V",
-    "   INNER JOIN VORNA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = V.CODIGO_ALMOXARIFADO",
-    "    LEFT JOIN VORNA_MAT.CAMARA CA ON CA.ID_CAMARA = V.ID_CAMARA",
-    "   WHERE V.CANCELADO = DECODE(:FILTRA_DATA_BASE, 1, V.CANCELADO, 0)",
-    "     AND V.EXPEDIDO = DECODE(:FILTRA_DATA_BASE, 1, V.EXPEDIDO, 0)",
-    "     AND V.TIPO = 'E'",
-    "     AND ((V.TIPO_CLASSIFICACAO = 'CCO' AND :P_TENDAL = 1) OR (V.TIPO_CLASSIFICACAO = 'CSO' "
-    "AND :P_DESOSSA = 1) OR (V.TIPO_CLASSIFICACAO = 'MIU' AND :P_MIUDO = 1) OR "
-    "(V.TIPO_CLASSIFICACAO = 'SUB' AND :P_SUBPRODUTO = 1))",
-    "     AND (TRUNC(SYSDATE) - TRUNC(V.DATA_PRODUCAO)) BETWEEN :P_DIA_ESTOQUE_INI AND "
-    ":P_DIA_ESTOQUE_FIM",
-    "     AND ((:FILTRA_PROD_BLOQ = 0) OR ((:FILTRA_PROD_BLOQ = 1) AND (V.BLOQUEADO = 0)))",
-    "     /*P_CODIGO_EMPRESA(I)*/ AND A.CODIGO_EMPRESA  = :P_CODIGO_EMPRESA /*P_CODIGO_EMPRESA(F)*/",
-    "  UNION ALL",
-    "  SELECT V.ID_CAMARA, V.SEQUENCIAL_LINHA, TO_NUMBER(V.CODIGO_PRODUTO) CODIGO_PRODUTO, V.PESO",
-    "    FROM VORNA.V_POSICAO_ETIQUETA V",
-    "   INNER JOIN VORNA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = V.CODIGO_ALMOXARIFADO",
-    "    LEFT JOIN VORNA_MAT.CAMARA CA ON CA.ID_CAMARA = V.ID_CAMARA",
-    "   WHERE V.CANCELADO = DECODE(:FILTRA_DATA_BASE, 1, V.CANCELADO, 0)",
-    "     AND V.EXPEDIDO = DECODE(:FILTRA_DATA_BASE, 1, V.EXPEDIDO, 0)",
-    "     AND V.TIPO = 'G'",
-    "     AND V.LIBERADO_ENTRADA = DECODE(:FILTRA_DATA_BASE, 1, V.LIBERADO_ENTRADA, 1)",
-    "     AND V.LIBERADO_SAIDA = 0 AND :P_TENDAL = 1",
-    "     AND V.DATA_PRODUCAO       BETWEEN trunc(sysdate) - :P_DIA_ESTOQUE_FIM and "
-    "trunc(sysdate) - :P_DIA_ESTOQUE_INI",
-    "     AND ((:FILTRA_PROD_BLOQ = 0) OR ((:FILTRA_PROD_BLOQ = 1) AND (V.BLOQUEADO = 0)))",
-    "     /*P_CODIGO_EMPRESA(I)*/ AND A.CODIGO_EMPRESA  = :P_CODIGO_EMPRESA /*P_CODIGO_EMPRESA(F)*/",
-    ") TM",
-    "GROUP BY TM.SEQUENCIAL_LINHA, TM.CODIGO_PRODUTO",
-};
+QStringList stockByLine()
+{
+    const QStringList branchHead = {
+        "  SELECT V.ID_CAMARA, V.SEQUENCIAL_LINHA, TO_NUMBER(V.CODIGO_PRODUTO) CODIGO_PRODUTO, "
+        "V.PESO",
+        "    FROM VORNA.V_POSICAO_ETIQUETA V",
+        "   INNER JOIN VORNA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = V.CODIGO_ALMOXARIFADO",
+        "    LEFT JOIN VORNA_MAT.CAMARA CA ON CA.ID_CAMARA = V.ID_CAMARA",
+        "   WHERE V.CANCELADO = DECODE(:FILTRA_DATA_BASE, 1, V.CANCELADO, 0)",
+        "     AND V.EXPEDIDO = DECODE(:FILTRA_DATA_BASE, 1, V.EXPEDIDO, 0)",
+    };
+    const QStringList branchTail = {
+        "     AND ((:FILTRA_PROD_BLOQ = 0) OR ((:FILTRA_PROD_BLOQ = 1) AND (V.BLOQUEADO = 0)))",
+        "     /*P_CODIGO_EMPRESA(I)*/ AND A.CODIGO_EMPRESA  = :P_CODIGO_EMPRESA "
+        "/*P_CODIGO_EMPRESA(F)*/",
+    };
+    return QStringList{"SELECT /*PRG#8303*/ TM.SEQUENCIAL_LINHA, TM.CODIGO_PRODUTO,",
+                       "       COUNT(NVL(PESO,0)) CAIXAS, SUM(NVL(PESO,0)) PESO,",
+                       "       COUNT(DECODE(ID_CAMARA,NULL,NVL(PESO,0))) CAIXAS_NAO_END",
+                       "FROM ("}
+        + branchHead
+        + QStringList{"     AND V.TIPO = 'E'",
+                      "     AND ((V.TIPO_CLASSIFICACAO = 'CCO' AND :P_TENDAL = 1) OR "
+                      "(V.TIPO_CLASSIFICACAO = 'CSO' AND :P_DESOSSA = 1) OR "
+                      "(V.TIPO_CLASSIFICACAO = 'MIU' AND :P_MIUDO = 1) OR "
+                      "(V.TIPO_CLASSIFICACAO = 'SUB' AND :P_SUBPRODUTO = 1))",
+                      "     AND (TRUNC(SYSDATE) - TRUNC(V.DATA_PRODUCAO)) BETWEEN "
+                      ":P_DIA_ESTOQUE_INI AND :P_DIA_ESTOQUE_FIM"}
+        + branchTail + QStringList{"  UNION ALL"} + branchHead
+        + QStringList{"     AND V.TIPO = 'G'",
+                      "     AND V.LIBERADO_ENTRADA = DECODE(:FILTRA_DATA_BASE, 1, "
+                      "V.LIBERADO_ENTRADA, 1)",
+                      "     AND V.LIBERADO_SAIDA = 0 AND :P_TENDAL = 1",
+                      "     AND V.DATA_PRODUCAO       BETWEEN trunc(sysdate) - :P_DIA_ESTOQUE_FIM "
+                      "and trunc(sysdate) - :P_DIA_ESTOQUE_INI"}
+        + branchTail + QStringList{") TM", "GROUP BY TM.SEQUENCIAL_LINHA, TM.CODIGO_PRODUTO"};
+}
 
 TEST_F(EngineRoundTrip, StockTemplateShapeCountsWhatThePlantHolds)
 {
     db::Query stock;
-    stock.setSql(kStockByLine);
+    stock.setSql(stockByLine());
     for (const char *flag : {"P_TENDAL", "P_DESOSSA", "P_MIUDO", "P_SUBPRODUTO"})
         stock.paramByName(flag).setAsFloat(1);
     stock.paramByName("FILTRA_DATA_BASE").setAsFloat(0);
