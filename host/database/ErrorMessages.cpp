@@ -40,6 +40,8 @@ const QList<Wording> &wordings()
         wording(R"((?:ORA-01400|ORA-01407|NOT NULL constraint failed)(?:[^\r\n]*?\b([A-Z_][A-Z0-9_]*)\b\W*$)?)",
                 "Campo obrigatório não preenchido: %1."),
         wording(R"(ORA-01403|no data found)", "Nenhum registro encontrado."),
+        wording(R"(ORA-01979|invalid password for role)",
+                "Senha do papel da aplicação inválida. Verifique a configuração da instalação."),
         wording(R"(ORA-01722|invalid number)",
                 "Número inválido: um dos valores informados não é um número."),
         wording(R"(ORA-018(?:30|39|40|41|43|47|58|61)|not a valid month|literal does not match format)",

@@ -8,6 +8,7 @@
 #include "platform/db/DateTime.h"
 #include "platform/db/Error.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QList>
 
@@ -159,6 +160,20 @@ void permissaoEmpresa(sqlite3_context *ctx, int, sqlite3_value **argv)
         " 0)",
         {user, argument(argv[0])});
     sqlite3_result_int64(ctx, allowed.toLongLong() == 1 ? 1 : 0);
+}
+
+// SET ROLE role IDENTIFIED BY password (the engine runs it as SET_ROLE(role, password)).
+void setRole(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const QString role = text(argv[0]).toUpper();
+    const QByteArray hash =
+        QCryptographicHash::hash(text(argv[1]).toUtf8(), QCryptographicHash::Sha256).toHex();
+    const QVariant stored = queryValue(sqlite3_context_db_handle(ctx),
+                                       "SELECT HASH_SENHA FROM \"VORNA.PAPEL_SENHA\" WHERE PAPEL = ?",
+                                       {role});
+    if (stored.isNull() || stored.toString().toLatin1().toLower() != hash)
+        throw db::DbError(QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role));
+    sqlite3_result_null(ctx);
 }
 
 void setNlsParameters(sqlite3_context *ctx, int, sqlite3_value **)
@@ -315,6 +330,7 @@ constexpr std::array kFunctions{
     HostFunction{"VORNA.PKG_VORNA.SET_EMPRESA", 1, guarded<setEmpresa>, false},
     HostFunction{"VORNA.PERMISSAO_EMPRESA", 1, guarded<permissaoEmpresa>, false},
     HostFunction{"VORNA.SET_NLS_PARAMETERS", 0, guarded<setNlsParameters>, false},
+    HostFunction{"SET_ROLE", 2, guarded<setRole>, false},
     HostFunction{"VORNA.PKG_ERRO.MENSAGEM_ERRO", 1, guarded<mensagemErro>, true},
     HostFunction{"VORNA.SO_NUMERO", 1, guarded<soNumero>, true},
     HostFunction{"VORNA_PCP.NUMERO_REFERENCIA_CLIENTE", 1, guarded<numeroReferenciaCliente>,

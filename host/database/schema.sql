@@ -34,6 +34,13 @@ CREATE TABLE "VORNA.USUARIO_EMPRESA" (
     PRIMARY KEY (USUARIO, CODIGO_EMPRESA)
 );
 
+-- Password-protected roles (SET ROLE ... IDENTIFIED BY): the SHA-256 of the password in
+-- hexadecimal, never the password itself. A role without a row cannot be enabled.
+CREATE TABLE "VORNA.PAPEL_SENHA" (
+    PAPEL       VARCHAR2(30) PRIMARY KEY,
+    HASH_SENHA  VARCHAR2(64) NOT NULL
+);
+
 ---------------------------------------------------------------------------------------------
 -- VORNA_FIS: companies and the online accounting's inconsistencies
 ---------------------------------------------------------------------------------------------

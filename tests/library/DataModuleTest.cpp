@@ -7,6 +7,7 @@
 #include "tests/support/PlantFixture.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 using namespace vorna;
@@ -37,6 +38,8 @@ protected:
         PlantDatabaseTest::SetUp();
         ui::LanguageDispatcher::instance().setActiveLanguage(1);
         module = std::make_unique<TDataModule_Library>(nullptr, testSettings());
+        hostExec("INSERT INTO VORNA.PAPEL_SENHA (PAPEL, HASH_SENHA) VALUES ('VORNA_USER', :H)",
+                 {QString::fromLatin1(QCryptographicHash::hash("ROLE2026PLANTA", QCryptographicHash::Sha256).toHex())});
         for (int company = 1; company <= 9; ++company)
             hostExec("INSERT INTO VORNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (:C, :N)",
                      {company, QString("EMPRESA %1").arg(company)});
