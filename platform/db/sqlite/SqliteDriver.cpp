@@ -204,7 +204,9 @@ public:
         try {
             // A file that is not a database only shows itself on first read.
             // LIKE compares case as Oracle's does.
+            // Memory-mapped reads halve the time of the large stock statements.
             check(m_db, sqlite3_exec(m_db, "PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
+                                           "PRAGMA mmap_size = 1073741824; "
                                            "SELECT count(*) FROM sqlite_schema",
                                      nullptr, nullptr, nullptr),
                   QStringLiteral("open %1").arg(path));
