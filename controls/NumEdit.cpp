@@ -185,7 +185,10 @@ bool TNumEdit::event(QEvent *event)
 void TNumEdit::focusInEvent(QFocusEvent *event)
 {
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || m_refocusing) {
+    const bool returning = reason == Qt::PopupFocusReason
+                           || (reason == Qt::ActiveWindowFocusReason && m_focusedAtDeactivation);
+    m_focusedAtDeactivation = false;
+    if (returning || m_refocusing) {
         QLineEdit::focusInEvent(event);
         return;
     }
@@ -200,6 +203,7 @@ void TNumEdit::focusOutEvent(QFocusEvent *event)
 {
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        m_focusedAtDeactivation = reason == Qt::ActiveWindowFocusReason;
         QLineEdit::focusOutEvent(event);
         return;
     }

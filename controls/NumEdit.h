@@ -83,6 +83,9 @@ private:
     bool m_clickSelected = false;
     // The range check is taking the focus back: the re-entry is not a new entering.
     bool m_refocusing = false;
+    // The control had the focus when its window went inactive (or hidden): getting it
+    // back with the window is not a new entering, as leaving with it was no leaving.
+    bool m_focusedAtDeactivation = false;
 };
 
 } // namespace vorna::controls

@@ -127,6 +127,45 @@ TEST_F(NumEditTest, UnfocusedShowsSeparatorsFocusedShowsPlainTextAllSelected)
     EXPECT_EQ(entered.count(), 1);
 }
 
+TEST_F(NumEditTest, WindowActivationIsNeitherEnteringNorLeaving)
+{
+    edit->setMinValue(5);
+    edit->setMaxValue(10);
+    edit->setValue(1); // out of range: a leaving would take the focus back
+    enter();
+    QSignalSpy entered(edit, &TNumEdit::entered);
+    QSignalSpy exited(edit, &TNumEdit::exited);
+
+    QWidget second;
+    second.show();
+    QApplication::setActiveWindow(&second);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&second));
+    EXPECT_FALSE(edit->hasFocus());
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(entered.count(), 0);
+    EXPECT_EQ(exited.count(), 0);
+}
+
+TEST(NumEditWindow, FocusGivenWithTheFirstShowIsAnEntering)
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *edit = new TNumEdit;
+    layout->addWidget(new QLineEdit);
+    layout->addWidget(edit);
+    edit->setFocus();
+    QSignalSpy entered(edit, &TNumEdit::entered);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(entered.count(), 1);
+    EXPECT_EQ(edit->selectedText(), "0,00");
+}
+
 TEST_F(NumEditTest, ClickOnUnfocusedControlSelectsAllAndDragKeepsIt)
 {
     edit->setValue(98.25);
