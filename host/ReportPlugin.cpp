@@ -31,6 +31,9 @@ ReportPlugin::ReportPlugin(const QString &path)
 
 ReportPlugin::~ReportPlugin()
 {
+    // The library's windows must be gone before its code is unmapped.
+    if (!m_exited)
+        m_exit();
     dlclose(m_library);
 }
 
@@ -50,7 +53,9 @@ void ReportPlugin::openStockReport(bool modal)
 
 void ReportPlugin::libExit()
 {
-    m_exit();
+    if (!m_exited)
+        m_exit();
+    m_exited = true;
 }
 
 } // namespace vorna::host

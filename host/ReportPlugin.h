@@ -22,6 +22,7 @@ public:
     /// Each throws std::runtime_error with the library's message when the call failed.
     void dbSync(VornaDbHandle handle);
     void openStockReport(bool modal);
+    /// Once; the destructor calls it when nobody did.
     void libExit();
 
 private:
@@ -29,6 +30,7 @@ private:
     decltype(&::DBSync) m_dbSync = nullptr;
     decltype(&::Ex_F_REstoqueGeral) m_open = nullptr;
     decltype(&::LibExit) m_exit = nullptr;
+    bool m_exited = false;
 };
 
 } // namespace vorna::host

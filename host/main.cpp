@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 
 using namespace vorna;
 
@@ -68,6 +69,9 @@ int run(const host::HostOptions &o)
     VornaDbHandle handle = vorna_db_open("SQLITE", params.constData(), error, sizeof error);
     if (!handle)
         throw std::runtime_error(error);
+    // The host owns its connection: closed on every way out.
+    const std::unique_ptr<VornaDbConnection, void (*)(VornaDbHandle)> closeAtEnd(
+        handle, [](VornaDbHandle h) { vorna_db_close(h, nullptr, 0); });
     {
         db::Database hostDatabase(QStringLiteral("HOST"));
         hostDatabase.bind(handle);
@@ -80,7 +84,6 @@ int run(const host::HostOptions &o)
     if (!o.modal)
         QApplication::exec();
     plugin.libExit();
-    vorna_db_close(handle, error, sizeof error);
     return 0;
 }
 

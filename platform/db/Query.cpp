@@ -112,12 +112,17 @@ void Query::bindAndExecute()
             throw DbError(QStringLiteral("No value for parameter '%1'").arg(p.name()), 0,
                           sqlText());
     }
-    prepare();
-    for (int i = 0; i < m_params.count(); ++i) {
-        const Param &p = m_params.at(i);
-        m_statement->bind(i + 1, BoundValue{p.type(), p.value()});
+    try {
+        prepare();
+        for (int i = 0; i < m_params.count(); ++i) {
+            const Param &p = m_params.at(i);
+            m_statement->bind(i + 1, BoundValue{p.type(), p.value()});
+        }
+        m_statement->execute();
+    } catch (const DbError &e) {
+        // The statement as the caller wrote it, not as the driver received it.
+        throw DbError(e.message(), e.code(), sqlText());
     }
-    m_statement->execute();
 }
 
 void Query::open()
@@ -131,10 +136,16 @@ void Query::open()
     const int columns = fieldCount();
     m_cells.clear();
     m_rowCount = 0;
-    while (m_statement->next()) {
-        for (int c = 0; c < columns; ++c)
-            m_cells.push_back(m_statement->value(c));
-        ++m_rowCount;
+    try {
+        while (m_statement->next()) {
+            for (int c = 0; c < columns; ++c)
+                m_cells.push_back(m_statement->value(c));
+            ++m_rowCount;
+        }
+    } catch (const DbError &e) {
+        m_cells.clear();
+        m_rowCount = 0;
+        throw DbError(e.message(), e.code(), sqlText());
     }
     // Field types the database could not declare come from the first value present.
     for (auto &f : m_fields) {

@@ -201,8 +201,19 @@ TEST_F(QueryTest, MalformedStatementFailsWithMessageAndStatement)
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains("SELEC ID FROM BOX"));
     }
     Query missing;
-    missing.setSqlText("SELECT * FROM NO_SUCH_TABLE");
-    EXPECT_THROW(missing.open(), DbError);
+    missing.setSqlText("SELECT * FROM NO_SUCH_TABLE WHERE ID = :ID");
+    missing.paramByName("ID").setAsInteger(1);
+    try {
+        missing.open();
+        FAIL() << "opened a missing table";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.statement(), "SELECT * FROM NO_SUCH_TABLE WHERE ID = :ID"); // as written
+    }
+    // A row that fails while rows are read fails the open, with the statement.
+    Query late;
+    late.setSqlText("SELECT TO_NUMBER(CODIGO) FROM BOX ORDER BY ID");
+    EXPECT_THROW(late.open(), DbError);
+    EXPECT_FALSE(late.isActive());
 }
 
 TEST_F(QueryTest, ExecSqlReportsRowsAndRunsBlocks)

@@ -10,10 +10,12 @@ namespace vorna::db::sqlite {
 namespace {
 // Connections are opened and used on the one user-interface thread; the map only lets a
 // function find the context of the connection that runs it.
+// Never destroyed: connections the session still holds at exit unregister after static
+// destruction has begun.
 QHash<sqlite3 *, ConnectionContext *> &registry()
 {
-    static QHash<sqlite3 *, ConnectionContext *> contexts;
-    return contexts;
+    static auto *contexts = new QHash<sqlite3 *, ConnectionContext *>;
+    return *contexts;
 }
 } // namespace
 

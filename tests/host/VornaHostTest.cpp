@@ -1,0 +1,119 @@
+// vorna-host: its command line, and the whole road through the real executable.
+#include "host/HostOptions.h"
+
+#include "tests/support/QtPrinters.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using vorna::host::HostOptions;
+using vorna::host::parseHostOptions;
+
+namespace {
+
+struct OptionsCase
+{
+    const char *label;
+    QStringList args;
+    bool ok;
+    const char *error; // part of the message when refused
+};
+
+class HostOptionsTable : public ::testing::TestWithParam<OptionsCase>
+{
+};
+
+TEST_P(HostOptionsTable, ParsesOrRefuses)
+{
+    const OptionsCase &c = GetParam();
+    QString error;
+    const auto options = parseHostOptions(c.args, HostOptions{}, &error);
+    EXPECT_EQ(options.has_value(), c.ok) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HostOptionsTable,
+    ::testing::Values(OptionsCase{"none", {}, true, ""},
+                      OptionsCase{"all", {"--database", "x.db", "--library", "l.so", "--language", "3",
+                                          "--company", "2", "--user", "ANA", "--non-modal",
+                                          "--demo-boxes", "10"}, true, ""},
+                      OptionsCase{"help", {"--help"}, false, ""},
+                      OptionsCase{"unknown", {"--colour"}, false, "unknown argument '--colour'"},
+                      OptionsCase{"missingValue", {"--database"}, false, "--database needs a value"},
+                      OptionsCase{"notANumber", {"--language", "dois"}, false, "not 'dois'"},
+                      OptionsCase{"negative", {"--demo-boxes", "-5"}, false, "at least 0"}),
+    [](const auto &p) { return std::string(p.param.label); });
+
+TEST(HostOptions, ValuesLand)
+{
+    QString error;
+    const auto o = parseHostOptions({"--language", "2", "--company", "3", "--user", "ANA", "--non-modal"},
+                                    HostOptions{}, &error);
+    ASSERT_TRUE(o.has_value());
+    EXPECT_EQ(o->language, 2);
+    EXPECT_EQ(o->company, 3);
+    EXPECT_EQ(o->user, "ANA");
+    EXPECT_FALSE(o->modal);
+}
+
+// Runs vorna-host with the environment given; returns exit code and both outputs.
+std::pair<int, QString> runHost(const QStringList &args, const QProcessEnvironment &env)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(VORNA_HOST_PATH, args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError())};
+}
+
+TEST(VornaHost, WithoutDisplayItSaysHowToRun)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    const auto [code, output] = runHost({}, env);
+    EXPECT_EQ(code, 3);
+    EXPECT_TRUE(output.contains("xvfb-run")) << output.toStdString();
+}
+
+TEST(VornaHost, ExportErrorsEndWithAClearMessage)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QString db = dir.filePath("demo.db");
+    auto [code, output] = runHost({"--database", db, "--demo-boxes", "50", "--library", dir.filePath("nope.so")}, env);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(output.contains("Cannot load the report library")) << output.toStdString();
+    EXPECT_TRUE(QFile::exists(db)); // the demo database was made on first use
+
+    // A session company the database does not know fails on the host's side, clearly.
+    std::tie(code, output) = runHost({"--database", db, "--company", "77"}, env);
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(output.contains("Empresa 77")) << output.toStdString();
+}
+
+TEST(VornaHost, RunsWhileTheModalReportWindowIsOpen)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QString db = dir.filePath("demo.db");
+    // Modal: the window runs until closed; offscreen nobody closes it, so the host is
+    // stopped after it proved it got that far.
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(VORNA_HOST_PATH, {"--database", db, "--demo-boxes", "50"});
+    ASSERT_TRUE(p.waitForStarted());
+    EXPECT_FALSE(p.waitForFinished(4000)) << p.readAllStandardError().toStdString();
+    p.kill();
+    p.waitForFinished();
+    EXPECT_TRUE(QFile::exists(db));
+}
+
+} // namespace
