@@ -1,5 +1,6 @@
 #include "library/ClauseMarkers.h"
 #include "library/TextRoutines.h"
+#include "platform/db/Query.h"
 
 #include "tests/support/QtPrinters.h"
 
@@ -93,6 +94,29 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"closeBeforeOpenThenPair", "/*X(F)*/ /*X(I)*/:a/*X(F)*/", {"X"}, false,
                    "/*X(F)*/ /*X(R)::aX(R)*/"}),
     [](const auto &p) { return std::string(p.param.name); });
+
+TEST(ClauseMarkers, SwitchedOffBlocksLeaveTheParameterList)
+{
+    vorna::db::Query q;
+    q.setSql({"SELECT 1 FROM DUAL WHERE 1 = 1",
+              "/*P_A(I)*/ AND A = :P_A /*P_A(F)*/ /*P_B(I)*/ AND B = :P_B /*P_B(F)*/",
+              "/*P_A(I)*/ AND C = :P_A2 /*P_A(F)*/ AND D = :P_D"});
+    q.paramByName("P_B").setAsInteger(5);
+    ASSERT_EQ(q.params().names(), (QStringList{"P_A", "P_B", "P_A2", "P_D"}));
+
+    AlternaClausulasSQL(q, {"P_A", "P_B"}, false);
+    EXPECT_EQ(q.params().names(), QStringList{"P_D"});
+    EXPECT_EQ(q.sql().size(), 3); // line structure kept
+
+    AlternaClausulasSQL(q, {"P_B"}, true);
+    EXPECT_EQ(q.params().names(), (QStringList{"P_B", "P_D"}));
+    EXPECT_FALSE(q.paramByName("P_B").isBound()); // came back without its old value
+    q.paramByName("P_B").setAsInteger(6);
+    AlternaClausulasSQL(q, {"P_A"}, true);
+    EXPECT_EQ(q.params().names(), (QStringList{"P_A", "P_B", "P_A2", "P_D"}));
+    EXPECT_EQ(q.paramByName("P_B").value().toInt(), 6); // a name that stayed keeps its value
+    EXPECT_EQ(q.sql()[1], "/*P_A(I)*/ AND A = :P_A /*P_A(F)*/ /*P_B(I)*/ AND B = :P_B /*P_B(F)*/");
+}
 
 // Switching off then on gives back every character, whatever the body holds.
 TEST(ClauseMarkers, RemoveThenRestoreIsExactOnGeneratedTexts)
