@@ -270,11 +270,11 @@ void TF_Preview::AdrockComboBox1Change()
 {
     using Zoom = report::PageViewer::ZoomSetting;
     const QString item = ui.AdrockComboBox1->currentText();
-    if (item == QLatin1String("Largura da Página"))
+    if (item == QStringLiteral("Largura da Página"))
         ui.ppViewer1->setZoomSetting(Zoom::PageWidth);
-    else if (item == QLatin1String("Página Inteira"))
+    else if (item == QStringLiteral("Página Inteira"))
         ui.ppViewer1->setZoomSetting(Zoom::WholePage);
-    else if (item == QLatin1String("Tamanho Normal"))
+    else if (item == QStringLiteral("Tamanho Normal"))
         ui.ppViewer1->setZoomPercentage(100);
     else if (item.endsWith(u'%'))
         ui.ppViewer1->setZoomPercentage(item.chopped(1).toInt());
