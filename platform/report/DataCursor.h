@@ -33,7 +33,8 @@ public:
     virtual void setPosition(int position) = 0;
     /// Compared without case.
     virtual bool hasField(const QString &field) const = 0;
-    /// The current record's value; Null when there is no current record.
+    /// The current record's value; Null when there is no current record. Throws ReportError
+    /// naming the field when the cursor has no such field.
     virtual FieldValue value(const QString &field) const = 0;
 };
 

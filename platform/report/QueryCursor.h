@@ -25,7 +25,6 @@ public:
     int position() const override;
     void setPosition(int position) override;
     bool hasField(const QString &field) const override;
-    /// Throws ReportError when the query has no such field.
     FieldValue value(const QString &field) const override;
 
 private:

@@ -96,7 +96,8 @@ public:
     /// made. Throws ReportError with the path and the system's reason when the file cannot
     /// be written; a run that fails leaves no file behind.
     void writePdf(const QString &path);
-    /// Generates the pages once more and hands each to the sink as soon as it is finished.
+    /// Generates the pages once more and hands each to the sink as soon as it is finished
+    /// (with a counting pass first when the layout prints page counts).
     void generateTo(PageSink &sink);
 
     /// The printer print jobs go to, created on first use; callers may set it up (output
@@ -104,7 +105,8 @@ public:
     QPrinter &printer();
 
 private:
-    DataCursor &cursor(const QString &pipeline) const;
+    std::function<DataCursor *(const QString &)> cursors() const;
+    db::Days startRun();
 
     QString m_layoutPath;
     std::unique_ptr<Template> m_body;

@@ -98,6 +98,8 @@ struct Template
 
     /// Every band, in printing order, groups' headers before the detail and footers after.
     std::vector<Band *> bands() const;
+    /// Calls fn for every element of every band, and of the sub-reports' child templates.
+    void forEachElement(const std::function<void(Element &)> &fn) const;
 };
 
 } // namespace vorna::report

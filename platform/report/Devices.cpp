@@ -1,0 +1,65 @@
+#include "platform/report/Devices.h"
+
+#include "platform/report/PagePainter.h"
+#include "platform/report/ReportError.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+
+namespace vorna::report {
+
+DocumentSink::DocumentSink(ReportDocument &document)
+    : m_document(document)
+{
+}
+
+void DocumentSink::addPage(Page &&page)
+{
+    m_document.pages.push_back(std::move(page));
+}
+
+PaintDeviceSink::PaintDeviceSink(QPagedPaintDevice &device, std::function<bool(int)> wanted)
+    : m_device(device)
+    , m_wanted(std::move(wanted))
+{
+}
+
+PaintDeviceSink::~PaintDeviceSink()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+void PaintDeviceSink::addPage(Page &&page)
+{
+    paint(page);
+}
+
+void PaintDeviceSink::paint(const Page &page)
+{
+    if (m_wanted && !m_wanted(page.absoluteNumber))
+        return;
+    const QSizeF size = page.sizeMm;
+    const bool landscape = size.width() > size.height();
+    const QPageLayout layout(QPageSize(landscape ? size.transposed() : size, QPageSize::Millimeter),
+                             landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    if (!m_painter.isActive()) {
+        m_device.setPageLayout(layout);
+        if (!m_painter.begin(&m_device))
+            throw ReportError(QStringLiteral("Cannot paint on the output device"));
+    } else {
+        if (!m_device.pageLayout().isEquivalentTo(layout))
+            m_device.setPageLayout(layout);
+        m_device.newPage();
+    }
+    paintPage(m_painter, page, m_device.logicalDpiX() / 25.4);
+    ++m_painted;
+}
+
+void PaintDeviceSink::finish()
+{
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+} // namespace vorna::report

@@ -1,0 +1,54 @@
+#pragma once
+// The page sinks behind the output devices: the screen document that keeps every page for
+// the viewer, and the painter sink through which the PDF writer and the printer paint each
+// page as it comes, at the device's own resolution.
+
+#include "platform/report/PageSink.h"
+
+#include <QPainter>
+
+#include <functional>
+
+class QPagedPaintDevice;
+
+namespace vorna::report {
+
+class DocumentSink : public PageSink
+{
+public:
+    explicit DocumentSink(ReportDocument &document);
+    void addPage(Page &&page) override;
+
+private:
+    ReportDocument &m_document;
+};
+
+/// Drops the pages: the counting pass only needs the page numbers they had.
+class DiscardSink : public PageSink
+{
+public:
+    void addPage(Page &&) override {}
+};
+
+class PaintDeviceSink : public PageSink
+{
+public:
+    /// wanted tells which absolute page numbers to paint (a printer's page range); every
+    /// page when empty. The device's page layout follows each page's size.
+    explicit PaintDeviceSink(QPagedPaintDevice &device, std::function<bool(int)> wanted = {});
+    ~PaintDeviceSink() override;
+
+    void addPage(Page &&page) override;
+    void paint(const Page &page);
+    /// Ends painting, which completes the output (a PDF file's trailer).
+    void finish();
+    int pagesPainted() const { return m_painted; }
+
+private:
+    QPagedPaintDevice &m_device;
+    std::function<bool(int)> m_wanted;
+    QPainter m_painter;
+    int m_painted = 0;
+};
+
+} // namespace vorna::report

@@ -1,0 +1,644 @@
+#include "platform/report/Generator.h"
+
+#include "platform/report/ReportError.h"
+
+#include <utility>
+
+namespace vorna::report {
+
+namespace {
+
+constexpr double kEpsilon = 1e-6;
+
+// A page break inside a keep-together group that did not start at the top of its page:
+// the group goes back to its first record and starts on a new page.
+struct RestartGroup
+{
+};
+
+void translate(PageItem &item, QPointF by)
+{
+    std::visit(
+        [by](auto &i) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(i)>, LineItem>) {
+                i.from += by;
+                i.to += by;
+            } else {
+                i.rect.translate(by);
+            }
+        },
+        item);
+}
+
+QString keyOf(const FieldValue &v)
+{
+    switch (v.kind) {
+    case FieldValue::Kind::Null:
+        return QStringLiteral("N");
+    case FieldValue::Kind::Number:
+    case FieldValue::Kind::DateTime:
+        return u'#' + QString::number(v.number, 'g', 17);
+    case FieldValue::Kind::Text:
+        break;
+    }
+    return u'T' + v.text;
+}
+
+} // namespace
+
+bool printsPageCount(const SystemVariable &variable)
+{
+    return variable.variable() == SystemVariable::Variable::PageCount
+           || variable.variable() == SystemVariable::Variable::PageOfPages;
+}
+
+bool needsPageCount(const Template &body)
+{
+    bool needed = false;
+    body.forEachElement([&needed](Element &e) {
+        if (const auto *variable = dynamic_cast<const SystemVariable *>(&e))
+            needed = needed || printsPageCount(*variable);
+    });
+    return needed;
+}
+
+
+// A sub-report of a band, placed after the band's own elements because its rows may run
+// over page breaks.
+struct Generator::Flow
+{
+    const SubReport *sub;
+    double top;      // band mm, when not following another sub-report
+    int after = -1;  // index of the sub-report flow it follows, or -1
+    double gap = 0;  // design distance below that sub-report
+};
+
+// A page-count text in a band's layout, and once placed, on a page: printed before the count
+// is known, it is laid out again when the run is over.
+struct Generator::PageCountItem
+{
+    size_t index; // in the band's items
+    const SystemVariable *variable;
+    QPointF topLeft; // band mm
+};
+
+struct Generator::PageCount
+{
+    int page; // absolute
+    size_t index; // in the page's items
+    const SystemVariable *variable;
+    QPointF topLeft; // page mm
+    int run;
+    int pageNumber;
+};
+
+struct Generator::BandLayout
+{
+    double height = 0;
+    std::vector<PageItem> items;                  // band mm
+    std::vector<std::pair<int, QString>> printed; // print-when-changed texts, kept once placed
+    std::vector<PageCountItem> counts;
+    std::vector<Flow> flows;
+};
+
+// Everything a keep-together restart must put back.
+struct Generator::RunState
+{
+    double y = 0;        // mm from the paper's top
+    int pageNumber = 0;  // within the numbering run
+    int run = -1;        // numbering run
+    std::vector<QString> groupKeys;
+    std::vector<double> calcs;
+    std::vector<std::optional<QString>> printed;
+    bool started = false; // a detail record has printed, so group footers are due
+    int previous = 0;     // position of the last record printed
+};
+
+struct Generator::Trial
+{
+    RunState state;
+    size_t items;
+    int position;
+    int group;
+};
+
+namespace {
+
+// What a page-count text reads when it is laid out again after the run.
+class KnownPageCount final : public RenderContext
+{
+public:
+    KnownPageCount(int pageNumber, int pageCount, db::Days now)
+        : m_pageNumber(pageNumber)
+        , m_pageCount(pageCount)
+        , m_now(now)
+    {
+    }
+    FieldValue fieldValue(const Element &, const QString &, const QString &) override { return {}; }
+    double calcValue(int) const override { return 0.0; }
+    const QString *lastPrinted(int) const override { return nullptr; }
+    void notePrinted(int, const QString &) override {}
+    int pageNumber() const override { return m_pageNumber; }
+    int pageCount() const override { return m_pageCount; }
+    db::Days now() const override { return m_now; }
+
+private:
+    int m_pageNumber;
+    int m_pageCount;
+    db::Days m_now;
+};
+
+} // namespace
+
+void Generator::completePageCounts(ReportDocument &document) const
+{
+    for (const PageCount &count : m_pageCounts) {
+        KnownPageCount context(count.pageNumber, m_runs[size_t(count.run)], m_now);
+        if (std::optional<PageItem> item = count.variable->place(context, count.topLeft))
+            document.pages.at(size_t(count.page - 1)).items.at(count.index) = std::move(*item);
+    }
+}
+
+Generator::Generator(const Template &body, CursorLookup cursors, db::Days now, PageSink &sink,
+                     std::vector<int> runLengths)
+    : m_body(body)
+    , m_lookup(std::move(cursors))
+    , m_now(now)
+    , m_knownRuns(std::move(runLengths))
+    , m_sink(sink)
+    , m_left(body.page.marginsMm.left())
+    , m_bodyBottom(body.page.sizeMm.height() - body.page.marginsMm.bottom()
+                   - (body.footer ? body.footer->height() : 0.0))
+    , m_state(std::make_unique<RunState>())
+{
+    body.forEachElement([this](Element &e) {
+        if (const auto *calc = dynamic_cast<const Calc *>(&e)) {
+            m_calcs.resize(std::max(m_calcs.size(), size_t(calc->slot() + 1)));
+            m_calcs[size_t(calc->slot())] = calc;
+        } else if (const auto *field = dynamic_cast<const DataField *>(&e); field && field->suppressRepeated()) {
+            m_repeatedFields.resize(std::max(m_repeatedFields.size(), size_t(field->slot() + 1)));
+            m_repeatedFields[size_t(field->slot())] = field;
+        }
+    });
+    m_state->groupKeys.resize(body.groups.size());
+    m_state->calcs.resize(m_calcs.size());
+    m_state->printed.resize(m_repeatedFields.size());
+}
+
+Generator::~Generator() = default;
+
+std::vector<int> Generator::run()
+{
+    m_main = &cursor(m_body.pipeline);
+    m_main->open();
+    m_main->first();
+    startPage(true);
+    for (;;) {
+        try {
+            printRecords();
+            break;
+        } catch (const RestartGroup &) {
+            restartTrial();
+        }
+    }
+    finishPage();
+    return m_runs;
+}
+
+// ---- records and groups ----
+
+void Generator::printRecords()
+{
+    for (; !m_main->eof(); m_main->next())
+        printRecord();
+    if (m_state->started) {
+        // Footers and summary print on the last record, as the group footers before them.
+        m_main->setPosition(m_state->previous);
+        closeGroups(0);
+    }
+    printBand(m_body.summary.get());
+}
+
+void Generator::printRecord()
+{
+    const int groups = int(m_body.groups.size());
+    int level = groups;
+    if (m_resumeGroup) {
+        level = *m_resumeGroup;
+        m_resumeGroup.reset();
+    } else {
+        std::vector<QString> keys = groupKeys();
+        level = 0;
+        if (m_state->started) {
+            while (level < groups && keys[size_t(level)] == m_state->groupKeys[size_t(level)])
+                ++level;
+            if (level < groups) {
+                const int here = m_main->position();
+                m_main->setPosition(m_state->previous);
+                closeGroups(level);
+                m_main->setPosition(here);
+            }
+        }
+        m_state->groupKeys = std::move(keys);
+    }
+    for (int g = level; g < groups; ++g)
+        startGroup(g);
+    accumulate();
+    printBand(m_body.detail.get());
+    m_state->started = true;
+    m_state->previous = m_main->position();
+}
+
+std::vector<QString> Generator::groupKeys()
+{
+    std::vector<QString> keys;
+    keys.reserve(m_body.groups.size());
+    for (const auto &group : m_body.groups) {
+        if (group->breakElement)
+            keys.push_back(group->breakElement->text(*this));
+        else
+            keys.push_back(keyOf(valueFor(QStringLiteral("group"), group->name, m_body.pipeline, group->breakField)));
+    }
+    return keys;
+}
+
+// Prints the footers of the groups from the innermost out to level, with the cursor on the
+// last record of those groups.
+void Generator::closeGroups(int level)
+{
+    for (int g = int(m_body.groups.size()) - 1; g >= level; --g) {
+        printBand(m_body.groups[size_t(g)]->footer.get());
+        if (m_trial && m_trial->group == g)
+            m_trial.reset();
+    }
+}
+
+void Generator::startGroup(int index)
+{
+    const Group &group = *m_body.groups[size_t(index)];
+    if ((group.newPage || group.resetPageNumber) && !atBodyTop())
+        newPage(group.resetPageNumber);
+    for (const Calc *calc : m_calcs) {
+        if (calc && calc->resetGroup() == group.name)
+            m_state->calcs[size_t(calc->slot())] = 0.0;
+    }
+    for (const DataField *field : m_repeatedFields) {
+        if (field && field->resetGroup() == group.name)
+            m_state->printed[size_t(field->slot())].reset();
+    }
+    if (group.keepTogether && !m_trial && !atBodyTop())
+        m_trial.reset(new Trial{*m_state, m_page.items.size(), m_main->position(), index});
+    printBand(group.header.get());
+}
+
+void Generator::accumulate()
+{
+    for (const Calc *calc : m_calcs) {
+        if (!calc)
+            continue;
+        const FieldValue v = fieldValue(*calc, m_body.pipeline, calc->field());
+        double &total = m_state->calcs[size_t(calc->slot())];
+        if (calc->function() == Calc::Function::Count) {
+            total += v.isNull() ? 0.0 : 1.0;
+        } else if (v.kind == FieldValue::Kind::Number) {
+            total += v.number;
+        } else if (!v.isNull()) {
+            throw ReportError(QStringLiteral("Report '%1', element '%2': field '%3' is not a number and cannot be summed")
+                                  .arg(m_body.name, calc->name(), calc->field()));
+        }
+    }
+}
+
+void Generator::restartTrial()
+{
+    Trial trial = std::move(*m_trial);
+    m_trial.reset();
+    *m_state = trial.state;
+    m_page.items.erase(m_page.items.begin() + std::ptrdiff_t(trial.items), m_page.items.end());
+    std::erase_if(m_pageCounts, [&](const PageCount &c) { return c.page == m_absolute && c.index >= trial.items; });
+    m_main->setPosition(trial.position);
+    newPage();
+    m_resumeGroup = trial.group;
+}
+
+// ---- pages ----
+
+void Generator::startPage(bool newNumbering)
+{
+    ++m_absolute;
+    if (newNumbering) {
+        m_state->run = int(m_runs.size());
+        m_runs.push_back(0);
+        m_state->pageNumber = 1;
+    } else {
+        ++m_state->pageNumber;
+    }
+    m_runs[size_t(m_state->run)] = m_state->pageNumber;
+    m_page = Page{m_body.page.sizeMm, m_absolute, {}};
+    for (auto &printed : m_state->printed)
+        printed.reset();
+    m_state->y = m_body.page.marginsMm.top();
+    m_state->y += printPageBand(m_body.header.get(), m_state->y);
+    m_bodyTop = m_state->y;
+}
+
+void Generator::finishPage()
+{
+    printPageBand(m_body.footer.get(), m_bodyBottom);
+    m_sink.addPage(std::move(m_page));
+}
+
+void Generator::newPage(bool newNumbering)
+{
+    if (m_trial)
+        throw RestartGroup{};
+    finishPage();
+    startPage(newNumbering);
+}
+
+bool Generator::atBodyTop() const
+{
+    return m_state->y <= m_bodyTop + kEpsilon;
+}
+
+bool Generator::fits(double height) const
+{
+    return m_state->y + height <= m_bodyBottom + kEpsilon;
+}
+
+// ---- bands ----
+
+bool Generator::ready(const Band *band) const
+{
+    if (!band)
+        return false;
+    if (band->beforePrint)
+        band->beforePrint();
+    return band->isVisible();
+}
+
+double Generator::printPageBand(const Band *band, double top)
+{
+    if (!ready(band))
+        return 0.0;
+    BandLayout layout = layoutBand(*band);
+    const double y = m_state->y;
+    m_state->y = top;
+    place(layout);
+    m_state->y = y;
+    return layout.height;
+}
+
+void Generator::printBand(const Band *band)
+{
+    if (!ready(band))
+        return;
+    BandLayout layout = fitted([&] { return layoutBand(*band); }, {}, {});
+    const double top = m_state->y;
+    place(layout);
+    flowSubReports(layout.flows, top);
+}
+
+bool Generator::printSubReport(const SubReport &sub)
+{
+    const Template &child = sub.child();
+    DataCursor &records = cursor(child.pipeline);
+    records.open();
+    records.first();
+    if (records.eof())
+        return false;
+    std::vector<double> lefts;
+    for (double column : sub.columns())
+        lefts.push_back(column - m_left);
+    printChildBand(child.title.get(), {sub.left()});
+    printChildBand(child.columnHeader.get(), lefts);
+    while (!records.eof()) {
+        const int start = records.position();
+        BandLayout row = fitted(
+            [&] {
+                records.setPosition(start);
+                return layoutRow(*child.detail, lefts, records);
+            },
+            [&] { printChildBand(child.columnFooter.get(), lefts); },
+            [&] { printChildBand(child.columnHeader.get(), lefts); });
+        place(row);
+    }
+    printChildBand(child.columnFooter.get(), lefts);
+    return true;
+}
+
+// Title, column header and column footer of a sub-report, repeated at each left edge.
+void Generator::printChildBand(const Band *band, const std::vector<double> &lefts)
+{
+    if (!ready(band))
+        return;
+    BandLayout layout = fitted(
+        [&] {
+            BandLayout repeated;
+            for (double left : lefts)
+                append(repeated, layoutBand(*band), left);
+            return repeated;
+        },
+        {}, {});
+    place(layout);
+}
+
+// Places the band's sub-reports in order: each at its design position, or below the
+// sub-report it follows, and never above where an earlier one ended. A hidden or empty
+// sub-report takes no room. The band ends below its own elements and its last printed
+// sub-report, on whatever page that is.
+void Generator::flowSubReports(const std::vector<Flow> &flows, double bandTop)
+{
+    if (flows.empty())
+        return;
+    struct Position
+    {
+        int page;
+        double y;
+        bool operator<(const Position &o) const { return page < o.page || (page == o.page && y < o.y); }
+    };
+    const int bandPage = m_absolute;
+    Position end{bandPage, m_state->y};
+    Position last{bandPage, bandTop};
+    std::vector<Position> ends;
+    for (const Flow &flow : flows) {
+        Position start = flow.after >= 0 ? Position{ends[size_t(flow.after)].page, ends[size_t(flow.after)].y + flow.gap}
+                                         : Position{bandPage, bandTop + flow.top};
+        if (start < last)
+            start = last;
+        m_state->y = start.y;
+        const bool printed = flow.sub->isVisible() && printSubReport(*flow.sub);
+        last = printed ? Position{m_absolute, m_state->y} : start;
+        ends.push_back(last);
+        if (printed && end < last)
+            end = last;
+    }
+    m_state->y = end.y;
+}
+
+Generator::BandLayout Generator::layoutBand(const Band &band)
+{
+    BandLayout out;
+    m_layout = &out;
+    const auto &elements = band.elements();
+    std::vector<double> growth(elements.size(), 0.0);
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const Element &e = *elements[i];
+        const int after = e.below() ? band.indexOf(e.below()) : -1;
+        const double top = e.top() + (after >= 0 ? growth[size_t(after)] : 0.0);
+        if (e.kind() == Element::Kind::SubReport) {
+            Flow flow{static_cast<const SubReport *>(&e), top};
+            for (size_t f = 0; f < out.flows.size(); ++f) {
+                if (out.flows[f].sub == e.below()) {
+                    flow.after = int(f);
+                    flow.gap = std::max(0.0, e.top() - e.below()->rect().bottom());
+                }
+            }
+            out.flows.push_back(flow);
+            continue;
+        }
+        double bottom = top; // a hidden element collapses where it stands
+        if (e.isVisible()) {
+            bottom = top + e.height();
+            if (std::optional<PageItem> item = e.place(*this, QPointF(e.left(), top))) {
+                if (const auto *text = std::get_if<TextItem>(&*item))
+                    bottom = text->rect.bottom();
+                if (const auto *variable = dynamic_cast<const SystemVariable *>(&e); variable && printsPageCount(*variable))
+                    out.counts.push_back({out.items.size(), variable, QPointF(e.left(), top)});
+                out.items.push_back(std::move(*item));
+            }
+            out.height = std::max(out.height, bottom);
+        }
+        growth[i] = bottom - e.rect().bottom();
+    }
+    if (!band.isDynamic())
+        out.height = band.height();
+    m_layout = nullptr;
+    return out;
+}
+
+// One row of a sub-report: up to one record per column, left to right.
+Generator::BandLayout Generator::layoutRow(const Band &detail, const std::vector<double> &lefts,
+                                           DataCursor &records)
+{
+    BandLayout row;
+    for (double left : lefts) {
+        if (records.eof())
+            break;
+        if (ready(&detail))
+            append(row, layoutBand(detail), left);
+        records.next();
+    }
+    return row;
+}
+
+// Adds a band laid out at a left edge to a row of them (columns of a sub-report).
+void Generator::append(BandLayout &row, BandLayout &&cell, double left)
+{
+    for (PageCountItem &count : cell.counts) {
+        count.index += row.items.size();
+        count.topLeft += QPointF(left, 0);
+        row.counts.push_back(count);
+    }
+    for (PageItem &item : cell.items) {
+        translate(item, QPointF(left, 0));
+        row.items.push_back(std::move(item));
+    }
+    row.printed.insert(row.printed.end(), cell.printed.begin(), cell.printed.end());
+    row.height = std::max(row.height, cell.height);
+}
+
+// Lays a band out where the page stands; when it does not fit below, breaks the page
+// (with the callbacks around the break) and lays it out again, since page numbers and
+// print-when-changed values differ on the new page. A band taller than a whole page
+// prints from the top of one anyway.
+Generator::BandLayout Generator::fitted(const std::function<BandLayout()> &layOut,
+                                        const std::function<void()> &beforeBreak,
+                                        const std::function<void()> &afterBreak)
+{
+    BandLayout layout = layOut();
+    if (fits(layout.height) || atBodyTop())
+        return layout;
+    if (beforeBreak)
+        beforeBreak();
+    newPage();
+    if (afterBreak)
+        afterBreak();
+    return layOut();
+}
+
+void Generator::place(BandLayout &layout)
+{
+    const QPointF at(m_left, m_state->y);
+    for (const PageCountItem &count : layout.counts) {
+        m_pageCounts.push_back({m_absolute, m_page.items.size() + count.index, count.variable, count.topLeft + at,
+                                m_state->run, m_state->pageNumber});
+    }
+    for (PageItem &item : layout.items) {
+        translate(item, at);
+        m_page.items.push_back(std::move(item));
+    }
+    for (auto &[slot, text] : layout.printed)
+        m_state->printed[size_t(slot)] = std::move(text);
+    m_state->y += layout.height;
+}
+
+// ---- what elements read ----
+
+DataCursor &Generator::cursor(const QString &pipeline)
+{
+    auto it = m_cursors.constFind(pipeline);
+    if (it == m_cursors.constEnd()) {
+        DataCursor *found = m_lookup(pipeline);
+        if (!found)
+            throw ReportError(QStringLiteral("Report '%1': pipeline '%2' is not bound to data").arg(m_body.name, pipeline));
+        it = m_cursors.insert(pipeline, found);
+    }
+    return **it;
+}
+
+FieldValue Generator::valueFor(const QString &kind, const QString &name, const QString &pipeline,
+                               const QString &field)
+{
+    DataCursor &records = cursor(pipeline);
+    try {
+        return records.value(field);
+    } catch (const ReportError &e) {
+        throw ReportError(QStringLiteral("Report '%1', %2 '%3', pipeline '%4': %5")
+                              .arg(m_body.name, kind, name, pipeline, e.message()));
+    }
+}
+
+FieldValue Generator::fieldValue(const Element &element, const QString &pipeline, const QString &field)
+{
+    return valueFor(QStringLiteral("element"), element.name(), pipeline, field);
+}
+
+double Generator::calcValue(int slot) const
+{
+    return m_state->calcs[size_t(slot)];
+}
+
+const QString *Generator::lastPrinted(int slot) const
+{
+    const auto &printed = m_state->printed[size_t(slot)];
+    return printed ? &*printed : nullptr;
+}
+
+void Generator::notePrinted(int slot, const QString &text)
+{
+    if (m_layout)
+        m_layout->printed.emplace_back(slot, text);
+}
+
+int Generator::pageNumber() const
+{
+    return m_state->pageNumber;
+}
+
+int Generator::pageCount() const
+{
+    return size_t(m_state->run) < m_knownRuns.size() ? m_knownRuns[size_t(m_state->run)] : 0;
+}
+
+} // namespace vorna::report

@@ -1,0 +1,117 @@
+#pragma once
+// Lays a template out into pages, band by band, and hands each finished page to a sink.
+// One function per band kind: the page header and footer, group headers and footers, the
+// detail band and the summary of the main template; title, column header, rows and column
+// footer of sub-reports, whose rows flow over page breaks inside their band.
+
+#include "platform/report/Elements.h"
+#include "platform/report/PageSink.h"
+#include "platform/report/Template.h"
+
+#include <QHash>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vorna::report {
+
+bool printsPageCount(const SystemVariable &variable);
+/// Whether any band prints a page count: a run whose pages go straight to a device then
+/// needs a counting pass first.
+bool needsPageCount(const Template &body);
+
+class Generator final : private RenderContext
+{
+public:
+    /// The cursor bound to a pipeline name, or nullptr when none is.
+    using CursorLookup = std::function<DataCursor *(const QString &pipeline)>;
+
+    /// runLengths: the pages of each numbering run from an earlier pass. Without them page
+    /// counts print as 0 until completePageCounts() lays them out again.
+    Generator(const Template &body, CursorLookup cursors, db::Days now, PageSink &sink,
+              std::vector<int> runLengths = {});
+    ~Generator() override;
+
+    /// Lays out every page into the sink; returns the pages of each numbering run.
+    std::vector<int> run();
+    /// After run(), fills the page counts into the pages the sink kept.
+    void completePageCounts(ReportDocument &document) const;
+
+private:
+    struct Flow;
+    struct PageCountItem;
+    struct PageCount;
+    struct BandLayout;
+    struct RunState;
+    struct Trial;
+
+    // RenderContext
+    FieldValue fieldValue(const Element &element, const QString &pipeline, const QString &field) override;
+    double calcValue(int slot) const override;
+    const QString *lastPrinted(int slot) const override;
+    void notePrinted(int slot, const QString &text) override;
+    int pageNumber() const override;
+    int pageCount() const override;
+    db::Days now() const override { return m_now; }
+
+    DataCursor &cursor(const QString &pipeline);
+    /// kind and name say who reads, for the error when the pipeline lacks the field.
+    FieldValue valueFor(const QString &kind, const QString &name, const QString &pipeline, const QString &field);
+
+    // The record loop and groups.
+    void printRecords();
+    void printRecord();
+    std::vector<QString> groupKeys();
+    void closeGroups(int level);
+    void startGroup(int index);
+    void accumulate();
+    void restartTrial();
+
+    // Pages.
+    void startPage(bool newNumbering);
+    void finishPage();
+    void newPage(bool newNumbering = false);
+    bool atBodyTop() const;
+    bool fits(double height) const;
+
+    // Bands.
+    bool ready(const Band *band) const;
+    double printPageBand(const Band *band, double top);
+    void printBand(const Band *band);
+    /// Whether the sub-report printed anything.
+    bool printSubReport(const SubReport &sub);
+    void printChildBand(const Band *band, const std::vector<double> &lefts);
+    void flowSubReports(const std::vector<Flow> &flows, double bandTop);
+    BandLayout layoutBand(const Band &band);
+    BandLayout layoutRow(const Band &detail, const std::vector<double> &lefts, DataCursor &records);
+    BandLayout fitted(const std::function<BandLayout()> &layOut, const std::function<void()> &beforeBreak,
+                      const std::function<void()> &afterBreak);
+    static void append(BandLayout &row, BandLayout &&cell, double left);
+    void place(BandLayout &layout);
+
+    const Template &m_body;
+    CursorLookup m_lookup;
+    QHash<QString, DataCursor *> m_cursors;
+    DataCursor *m_main = nullptr;
+    db::Days m_now;
+    std::vector<int> m_knownRuns;
+    std::vector<int> m_runs;
+    PageSink &m_sink;
+
+    std::vector<const Calc *> m_calcs;               // by slot
+    std::vector<const DataField *> m_repeatedFields; // print-when-changed, by slot
+
+    Page m_page;
+    int m_absolute = 0;
+    double m_left;       // page margins, mm
+    double m_bodyTop = 0;
+    double m_bodyBottom; // where the page footer starts
+    std::unique_ptr<RunState> m_state;
+    std::unique_ptr<Trial> m_trial;
+    std::optional<int> m_resumeGroup;
+    std::vector<PageCount> m_pageCounts;
+    BandLayout *m_layout = nullptr; // the band being laid out, for print-when-changed notes
+};
+
+} // namespace vorna::report

@@ -1,0 +1,230 @@
+#include "platform/report/Report.h"
+
+#include "platform/db/Query.h"
+#include "platform/report/Devices.h"
+#include "platform/report/Generator.h"
+#include "platform/report/LayoutLoader.h"
+#include "platform/report/QueryCursor.h"
+
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace vorna::report {
+
+namespace {
+
+const QList<QPair<QString, DeviceType>> kDeviceNames = {
+    {QStringLiteral("Screen"), DeviceType::Screen},
+    {QStringLiteral("Printer"), DeviceType::Printer},
+    {QStringLiteral("PDFFile"), DeviceType::PDFFile},
+};
+
+template <class T>
+T &lookup(const QHash<QString, T *> &index, const QString &reportName, const char *kind, const QString &name)
+{
+    T *found = index.value(name.toUpper());
+    if (!found)
+        throw ReportError(QStringLiteral("Report '%1' has no %2 '%3'").arg(reportName, QLatin1String(kind), name));
+    return *found;
+}
+
+} // namespace
+
+DeviceType deviceTypeFromName(const QString &name)
+{
+    for (const auto &[known, type] : kDeviceNames) {
+        if (known == name)
+            return type;
+    }
+    throw ReportError(QStringLiteral("Unknown output device '%1'").arg(name));
+}
+
+QString deviceTypeName(DeviceType type)
+{
+    for (const auto &[name, known] : kDeviceNames) {
+        if (known == type)
+            return name;
+    }
+    return {};
+}
+
+Report::Report(const QString &layoutPath)
+    : m_layoutPath(layoutPath)
+    , m_body(loadLayout(layoutPath))
+    , m_allowPrintToFile(m_body->page.allowPrintToFile)
+    , m_documentName(m_body->page.documentName)
+{
+    std::function<void(const Template &)> index = [&](const Template &t) {
+        for (Band *b : t.bands()) {
+            if (!b->name().isEmpty())
+                m_bands.insert(b->name().toUpper(), b);
+            for (const auto &e : b->elements()) {
+                if (!e->name().isEmpty())
+                    m_elements.insert(e->name().toUpper(), e.get());
+                if (const auto *sub = dynamic_cast<const SubReport *>(e.get()))
+                    index(sub->child());
+            }
+        }
+    };
+    index(*m_body);
+    for (const auto &g : m_body->groups)
+        m_groups.insert(g->name.toUpper(), g.get());
+}
+
+Report::~Report() = default;
+
+QString Report::name() const
+{
+    return m_body->name;
+}
+
+const PageSetup &Report::pageSetup() const
+{
+    return m_body->page;
+}
+
+Band &Report::band(const QString &name) const
+{
+    return lookup(m_bands, m_body->name, "band", name);
+}
+
+Group &Report::group(const QString &name) const
+{
+    return lookup(m_groups, m_body->name, "group", name);
+}
+
+Element &Report::element(const QString &name) const
+{
+    return lookup(m_elements, m_body->name, "element", name);
+}
+
+void Report::setPipeline(const QString &name, db::Query &query)
+{
+    m_ownedCursors.push_back(std::make_unique<QueryCursor>(query));
+    setPipeline(name, *m_ownedCursors.back());
+}
+
+void Report::setPipeline(const QString &name, DataCursor &cursor)
+{
+    m_pipelines.insert(name.toUpper(), &cursor);
+}
+
+std::function<DataCursor *(const QString &)> Report::cursors() const
+{
+    return [this](const QString &pipeline) { return m_pipelines.value(pipeline.toUpper()); };
+}
+
+db::Days Report::startRun()
+{
+    if (beforePrint)
+        beforePrint();
+    return clock ? clock() : db::nowDays();
+}
+
+// Pages painted as they come cannot be changed afterwards, so page counts are known from a
+// counting pass first; the hooks run in both passes.
+void Report::generateTo(PageSink &sink)
+{
+    const db::Days now = startRun();
+    std::vector<int> runLengths;
+    if (needsPageCount(*m_body)) {
+        DiscardSink counting;
+        runLengths = Generator(*m_body, cursors(), now, counting).run();
+    }
+    Generator(*m_body, cursors(), now, sink, std::move(runLengths)).run();
+}
+
+// The screen keeps every page anyway, so one pass does and the page counts are filled in
+// at the end: hooks and the child queries they reopen run once per band.
+const ReportDocument &Report::generate()
+{
+    auto document = std::make_unique<ReportDocument>();
+    document->name = m_documentName;
+    DocumentSink sink(*document);
+    Generator generator(*m_body, cursors(), startRun(), sink);
+    generator.run();
+    generator.completePageCounts(*document);
+    m_document = std::move(document);
+    return *m_document;
+}
+
+void Report::print()
+{
+    switch (m_deviceType) {
+    case DeviceType::Screen:
+        generate();
+        return;
+    case DeviceType::Printer:
+        printToPrinter(m_showPrintDialog);
+        return;
+    case DeviceType::PDFFile:
+        writePdf(m_textFileName);
+        return;
+    }
+}
+
+QPrinter &Report::printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setResolution(300);
+        m_printer->setFullPage(true);
+    }
+    return *m_printer;
+}
+
+void Report::printToPrinter(bool showDialog)
+{
+    QPrinter &device = printer();
+    device.setDocName(m_documentName);
+    if (showDialog) {
+        const ReportDocument &document = m_document ? *m_document : generate();
+        QPrintDialog dialog(&device);
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, m_allowPrintToFile);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setMinMax(1, int(document.pages.size()));
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (device.printRange() != QPrinter::PageRange)
+            device.setPageRanges(QPageRanges());
+    }
+    const QPageRanges ranges = device.pageRanges();
+    PaintDeviceSink sink(device, [ranges](int page) { return ranges.isEmpty() || ranges.contains(page); });
+    if (m_document) {
+        for (const Page &page : m_document->pages)
+            sink.paint(page);
+    } else {
+        generateTo(sink);
+    }
+    sink.finish();
+}
+
+void Report::writePdf(const QString &path)
+{
+    if (path.isEmpty())
+        throw ReportError(QStringLiteral("Report '%1': no PDF file name").arg(name()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw ReportError(QStringLiteral("Cannot write the PDF file '%1': %2").arg(path, file.errorString()));
+    try {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setTitle(m_documentName);
+        writer.setCreator(QStringLiteral("EST03"));
+        PaintDeviceSink sink(writer);
+        generateTo(sink);
+        sink.finish();
+    } catch (...) {
+        file.remove();
+        throw;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        const QString reason = file.errorString();
+        file.remove();
+        throw ReportError(QStringLiteral("Cannot write the PDF file '%1': %2").arg(path, reason));
+    }
+}
+
+} // namespace vorna::report

@@ -1,0 +1,45 @@
+#include "platform/report/TextMetrics.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+
+namespace vorna::report::text {
+
+namespace {
+
+constexpr double kDpi = 300.0;
+constexpr double kMmPerDot = 25.4 / kDpi;
+
+const QFontMetricsF &metrics(const QFont &font)
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_Mono);
+        const int dotsPerMeter = int(kDpi / 0.0254 + 0.5);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    static QHash<QString, QFontMetricsF> cache;
+    const QString key = font.key();
+    auto it = cache.constFind(key);
+    if (it == cache.constEnd())
+        it = cache.insert(key, QFontMetricsF(font, &device));
+    return *it;
+}
+
+} // namespace
+
+double widthMm(const QFont &font, const QString &text)
+{
+    return metrics(font).horizontalAdvance(text) * kMmPerDot;
+}
+
+double heightMm(const QFont &font, const QString &text, double widthMm, bool wordWrap)
+{
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
+    const QRectF box(0, 0, widthMm / kMmPerDot, 1e6);
+    return metrics(font).boundingRect(box, flags, text).height() * kMmPerDot;
+}
+
+} // namespace vorna::report::text
