@@ -150,7 +150,9 @@ TEST_F(Devices, PrintSendsTheReportToItsDevice)
 {
     auto report = stockReport(false, false);
     int headerRuns = 0;
+    int reportRuns = 0;
     report->band("hdrStock").beforePrint = [&] { ++headerRuns; };
+    report->beforePrint = [&] { ++reportRuns; };
 
     report->setDeviceType(DeviceType::Screen);
     report->print();
@@ -158,12 +160,14 @@ TEST_F(Devices, PrintSendsTheReportToItsDevice)
     const int pageCount = int(report->document()->pages.size());
     ASSERT_GE(pageCount, 3);
     EXPECT_EQ(headerRuns, pageCount) << "the screen lays pages out once";
+    EXPECT_EQ(reportRuns, 1);
 
     report->setDeviceType(DeviceType::PDFFile);
     report->setTextFileName(file("device.pdf"));
     report->print();
     EXPECT_EQ(readPdfWords(file("device.pdf")).size(), size_t(pageCount));
     EXPECT_EQ(headerRuns, 3 * pageCount) << "a streamed file counts its pages first";
+    EXPECT_EQ(reportRuns, 2);
 
     // The printer replays the kept document, only the pages of its range.
     report->setDeviceType(DeviceType::Printer);
@@ -172,6 +176,7 @@ TEST_F(Devices, PrintSendsTheReportToItsDevice)
     report->printer().setFromTo(2, 3);
     report->print();
     EXPECT_EQ(headerRuns, 3 * pageCount);
+    EXPECT_EQ(reportRuns, 2);
     const auto printed = readPdfWords(file("printer.pdf"));
     ASSERT_EQ(printed.size(), 2u);
     for (int i = 0; i < 2; ++i) {

@@ -206,6 +206,40 @@ TEST_F(StockReport, AddressedListFollowsTheFirstListWhereverItEnds)
     EXPECT_NEAR(textsOf(page, "fldCodigo").at(1)->rect.top(), second + 4.2 + 3.8 + 2 * 3.4 + 0.5, kTolerance);
 }
 
+TEST_F(StockReport, FixedSecondListStandsAtItsPlaceUnlessTheFirstGrowsPastIt)
+{
+    addProduct({1, 101, 3, 30, 5, 50});
+    addBoxes(101, 3, false);
+    addBoxes(101, 5, true, 100);
+    struct Case
+    {
+        const char *name;
+        bool firstShown;
+        double secondTop; // band mm
+    };
+    const Case cases[] = {
+        {"first list shown: the second follows its end", true, 5 + 4.2 + 3.8 + 3.4},
+        {"first list hidden: the second at its own place", false, 6.9},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        labels.close();
+        addressed.close();
+        auto report = stockReport(true, true);
+        SubReport &second = report->element<SubReport>("srEnderecadas");
+        second.setBelow(nullptr);
+        second.setTop(6.9);
+        Band &detail = report->band("dtlStock");
+        detail.beforePrint = [hook = detail.beforePrint, &report, c] {
+            hook();
+            report->element("srEtiquetas").setVisible(c.firstShown);
+        };
+        const Page &page = report->generate().pages.at(0);
+        EXPECT_NEAR(onlyText(page, "lblEnderecadas").rect.top(), kFirstLine + c.secondTop + 0.4, kTolerance);
+        EXPECT_EQ(stringsOf(page, "fldNumero").size(), 5);
+    }
+}
+
 TEST_F(StockReport, LongBoxListContinuesOnTheNextPageUnderItsColumnHeaders)
 {
     addProduct({1, 101, 500, 5000, 0, 0});
