@@ -2,6 +2,7 @@
 
 #include "platform/report/ReportError.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace vorna::report {
@@ -99,6 +100,7 @@ struct Generator::BandLayout
     std::vector<std::pair<int, QString>> printed; // print-when-changed texts, kept once placed
     std::vector<PageCountItem> counts;
     std::vector<Flow> flows;
+    double keep = 0; // what must fit below the band's top: its height, or the head of its first list
 };
 
 // Everything a keep-together restart must put back.
@@ -389,24 +391,54 @@ double Generator::printPageBand(const Band *band, double top)
     return layout.height;
 }
 
+// A record line stays on the page with the head of its first box list.
 void Generator::printBand(const Band *band)
 {
     if (!ready(band))
         return;
-    BandLayout layout = fitted([&] { return layoutBand(*band); }, {}, {});
+    BandLayout layout = fitted(
+        [&] {
+            BandLayout own = layoutBand(*band);
+            const auto first = std::find_if(own.flows.begin(), own.flows.end(),
+                                            [](const Flow &flow) { return flow.sub->isVisible(); });
+            if (first != own.flows.end())
+                own.keep = first->top + headHeight(*first->sub);
+            return own;
+        },
+        {}, {});
     const double top = m_state->y;
     place(layout);
     flowSubReports(layout.flows, top);
 }
 
-bool Generator::printSubReport(const SubReport &sub)
+// Title, column header and first row of a sub-report, with its cursor left on the first
+// record: the least that starts on a page, so headings never stand alone at its foot. 0 when
+// there are no records.
+double Generator::headHeight(const SubReport &sub)
 {
     const Template &child = sub.child();
     DataCursor &records = cursor(child.pipeline);
     records.open();
     records.first();
     if (records.eof())
+        return 0.0;
+    double height = 0.0;
+    for (const Band *band : {child.title.get(), child.columnHeader.get(), child.detail.get()}) {
+        if (band && band->isVisible())
+            height += layoutBand(*band).height;
+    }
+    return height;
+}
+
+bool Generator::printSubReport(const SubReport &sub)
+{
+    const double head = headHeight(sub);
+    if (head <= 0.0)
         return false;
+    if (!fits(head) && !atBodyTop())
+        newPage();
+    const Template &child = sub.child();
+    DataCursor &records = cursor(child.pipeline);
     std::vector<double> lefts;
     for (double column : sub.columns())
         lefts.push_back(column - m_left);
@@ -557,7 +589,7 @@ Generator::BandLayout Generator::fitted(const std::function<BandLayout()> &layOu
                                         const std::function<void()> &afterBreak)
 {
     BandLayout layout = layOut();
-    if (fits(layout.height) || atBodyTop())
+    if (fits(std::max(layout.height, layout.keep)) || atBodyTop())
         return layout;
     if (beforeBreak)
         beforeBreak();

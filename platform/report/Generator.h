@@ -79,6 +79,7 @@ private:
     bool ready(const Band *band) const;
     double printPageBand(const Band *band, double top);
     void printBand(const Band *band);
+    double headHeight(const SubReport &sub);
     /// Whether the sub-report printed anything.
     bool printSubReport(const SubReport &sub);
     void printChildBand(const Band *band, const std::vector<double> &lefts);

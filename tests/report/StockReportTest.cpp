@@ -271,6 +271,44 @@ TEST_F(StockReport, LongBoxListContinuesOnTheNextPageUnderItsColumnHeaders)
     EXPECT_EQ(stringsOf(doc, "varPaginas"), QStringList({"Página 1 de 2", "Página 2 de 2"}));
 }
 
+TEST_F(StockReport, HeadingsNeverStandAloneAtTheFootOfAPage)
+{
+    // Product 101's boxes end a few millimetres above the footer: room for a record line or
+    // a list title, not for them and the first row of boxes under them.
+    struct Case
+    {
+        const char *name;
+        bool split;
+        int labelled;
+        int addressed;
+        const char *moved; // the first text that goes to the second page
+    };
+    const Case cases[] = {
+        {"the next record line goes with the head of its list", false, 248, 0, "fldCodigo"},
+        {"the addressed list's title goes with its first row", true, 244, 2, "lblEnderecadas"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM STOCK");
+        exec("DELETE FROM BOXES");
+        stock.close();
+        addProduct({1, 101, double(c.labelled), 1, double(c.addressed), 1});
+        addProduct({1, 102, 1, 1, 0, 0});
+        addBoxes(101, c.labelled, false);
+        addBoxes(101, c.addressed, true, 500);
+        addBoxes(102, 1, false);
+        auto report = stockReport(true, c.split);
+        const ReportDocument &doc = report->generate();
+        ASSERT_EQ(doc.pages.size(), 2u);
+        const auto moved = textsOf(doc.pages[1], c.moved);
+        ASSERT_FALSE(moved.empty());
+        EXPECT_NEAR(moved.front()->rect.top(), kBodyTop + (c.split ? 0.4 : 0.5), kTolerance);
+        const double lastOnFirst = textsOf(doc.pages[0], "fldEtiqueta").back()->rect.bottom();
+        EXPECT_GT(kFooterTop - lastOnFirst, 4.2) << "the page had room for the heading alone";
+        EXPECT_EQ(stringsOf(doc.pages[0], "fldCodigo"), QStringList({"101"}));
+    }
+}
+
 TEST_F(StockReport, HeaderHookChangesTextsVisibilityPositionsChecksAndLogo)
 {
     addTwoLines();
