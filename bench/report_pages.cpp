@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -78,6 +79,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Arguments: [products] [file to keep the PDF in]
     const int products = argc > 1 ? std::atoi(argv[1]) : 30'000;
 
     QTemporaryDir dir;
@@ -117,5 +119,8 @@ int main(int argc, char *argv[])
                 pages, pdfSeconds, double(pages) / pdfSeconds, pdfPeak, double(QFileInfo(pdf).size()) / 1e6);
     std::printf("page model (one pass): %zu pages in %.2f s = %.0f pages/s, peak %.0f MB\n", pages, modelSeconds,
                 double(pages) / modelSeconds, peakMb());
+    // A second argument keeps the PDF for a look.
+    if (argc > 2 && !QFile::copy(pdf, QString::fromLocal8Bit(argv[2])))
+        std::fprintf(stderr, "report_pages: cannot keep the PDF as %s\n", argv[2]);
     return 0;
 }
