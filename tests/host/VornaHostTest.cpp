@@ -70,6 +70,13 @@ std::pair<int, QString> runHost(const QStringList &args, const QProcessEnvironme
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError())};
 }
 
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
 TEST(VornaHost, WithoutDisplayItSaysHowToRun)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -84,8 +91,7 @@ TEST(VornaHost, WithoutDisplayItSaysHowToRun)
 TEST(VornaHost, ExportErrorsEndWithAClearMessage)
 {
     QTemporaryDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const QProcessEnvironment env = offscreen();
     const QString db = dir.filePath("demo.db");
     auto [code, output] = runHost({"--database", db, "--demo-boxes", "50", "--library", dir.filePath("nope.so")}, env);
     EXPECT_EQ(code, 1);
@@ -101,13 +107,11 @@ TEST(VornaHost, ExportErrorsEndWithAClearMessage)
 TEST(VornaHost, RunsWhileTheModalReportWindowIsOpen)
 {
     QTemporaryDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
     const QString db = dir.filePath("demo.db");
     // Modal: the window runs until closed; offscreen nobody closes it, so the host is
     // stopped after it proved it got that far.
     QProcess p;
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(offscreen());
     p.start(VORNA_HOST_PATH, {"--database", db, "--demo-boxes", "50"});
     ASSERT_TRUE(p.waitForStarted());
     EXPECT_FALSE(p.waitForFinished(4000)) << p.readAllStandardError().toStdString();
