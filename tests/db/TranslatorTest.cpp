@@ -60,6 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         TranslateCase{"delete vorna.vorna_session where name like '*BDE*%'",
                       {"delete FROM \"vorna.vorna_session\" where name like '*BDE*%'"}},
         TranslateCase{"DELETE FROM T WHERE 1=1", {"DELETE FROM T WHERE 1=1"}},
+        // Only a statement's own DELETE: DDL keeps its ON DELETE clauses.
+        TranslateCase{"CREATE TABLE C (P INTEGER REFERENCES T ON DELETE CASCADE)",
+                      {"CREATE TABLE C (P INTEGER REFERENCES T ON DELETE CASCADE)"}},
         // Anonymous blocks run as their statements; procedure calls become SELECTs.
         TranslateCase{"BEGIN VORNA.PKG_VORNA.SET_EMPRESA(?1); END;",
                       {"SELECT \"VORNA.PKG_VORNA.SET_EMPRESA\"(?1)"}},

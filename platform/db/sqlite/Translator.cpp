@@ -163,8 +163,8 @@ void rewriteTokens(QList<Token> &tokens, const NiladicLookup &isNiladic)
         } else if ((isWord(t, "SYSDATE") || isWord(t, "USER")) && !calledWithParens
                    && !textIs(tokens, i - 1, ".") && !textIs(tokens, i + 1, ".")) {
             t.text += QLatin1String("()");
-        } else if (isWord(t, "DELETE") && next >= 0 && tokens[next].kind != Kind::Other
-                   && !isWord(tokens[next], "FROM")) {
+        } else if (isWord(t, "DELETE") && i == nextSignificant(tokens, -1) && next >= 0
+                   && tokens[next].kind != Kind::Other && !isWord(tokens[next], "FROM")) {
             t.text += QLatin1String(" FROM");
         } else if (isWord(t, "MINUS")) {
             t.text = QStringLiteral("EXCEPT");
