@@ -7,6 +7,7 @@
 #include "host/database/Statement.h"
 #include "platform/db/DateTime.h"
 #include "platform/db/Error.h"
+#include "platform/db/sqlite/SqliteValues.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -55,20 +56,7 @@ void releaseState(void *state)
 
 QVariant argument(sqlite3_value *value)
 {
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-        return qint64(sqlite3_value_int64(value));
-    case SQLITE_FLOAT:
-        return sqlite3_value_double(value);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)),
-                                 sqlite3_value_bytes(value));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_value_blob(value)),
-                          sqlite3_value_bytes(value));
-    default:
-        return {};
-    }
+    return db::sqlite::argumentValue(value);
 }
 
 bool isNull(sqlite3_value *value)

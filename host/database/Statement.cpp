@@ -1,6 +1,7 @@
 #include "host/database/Statement.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/sqlite/SqliteValues.h"
 
 #include <sqlite3.h>
 
@@ -113,20 +114,7 @@ void Statement::reset()
 
 QVariant Statement::value(int column) const
 {
-    switch (sqlite3_column_type(m_stmt, column)) {
-    case SQLITE_INTEGER:
-        return qint64(sqlite3_column_int64(m_stmt, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(m_stmt, column);
-    case SQLITE_TEXT:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
-                                 sqlite3_column_bytes(m_stmt, column));
-    case SQLITE_BLOB:
-        return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, column)),
-                          sqlite3_column_bytes(m_stmt, column));
-    default:
-        return {};
-    }
+    return db::sqlite::columnValue(m_stmt, column);
 }
 
 int Statement::columnCount() const

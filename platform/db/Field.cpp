@@ -77,17 +77,13 @@ QString Field::asString() const
     const QVariant &v = m_query->cell(m_index);
     if (v.isNull())
         return {};
-    switch (m_type) {
-    case FieldType::Date:
-        return isText(v) ? v.toString() : dateToStr(v.toDouble());
-    case FieldType::DateTime:
-        return isText(v) ? v.toString() : dateTimeToStr(v.toDouble());
-    case FieldType::Float:
-        return isText(v) ? v.toString() : floatToStr(v.toDouble());
-    default:
-        break;
-    }
-    if (v.typeId() == QMetaType::Double)
+    if (isText(v))
+        return v.toString();
+    if (m_type == FieldType::Date)
+        return dateToStr(v.toDouble());
+    if (m_type == FieldType::DateTime)
+        return dateTimeToStr(v.toDouble());
+    if (m_type == FieldType::Float || v.typeId() == QMetaType::Double)
         return floatToStr(v.toDouble());
     return v.toString();
 }

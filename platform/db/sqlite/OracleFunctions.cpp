@@ -517,13 +517,8 @@ void user(Call &c)
     c.setText(c.context().userName);
 }
 
-void concat(Call &c)
-{
-    c.setText(c.text(0) + c.text(1));
-}
-
-// The || operator: null operands count as empty text, as Oracle concatenates.
-void concatOperator(Call &c)
+// CONCAT and the || operator: null operands count as empty text, as Oracle concatenates.
+void concatenate(Call &c)
 {
     QString result;
     for (int i = 0; i < c.count(); ++i)
@@ -683,8 +678,8 @@ const FunctionSpec kFunctions[] = {
     {"ADD_MONTHS", 2, 2, sqlFunction<addMonthsFn>},
     {"LAST_DAY", 1, 1, sqlFunction<lastDayFn>},
     {"USER", 0, 0, sqlFunction<user>, false},
-    {"CONCAT", 2, 2, sqlFunction<concat>},
-    {"ORA_CONCAT", -1, -1, sqlFunction<concatOperator>},
+    {"CONCAT", 2, 2, sqlFunction<concatenate>},
+    {"ORA_CONCAT", -1, -1, sqlFunction<concatenate>},
     {"LENGTH", 1, 1, sqlFunction<lengthFn>},
     {"SUBSTR", 2, 3, sqlFunction<substrFn>},
     {"LPAD", 2, 3, sqlFunction<padFn<true>>},

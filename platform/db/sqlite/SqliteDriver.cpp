@@ -5,6 +5,7 @@
 #include "platform/db/Session.h"
 #include "platform/db/sqlite/ConnectionContext.h"
 #include "platform/db/sqlite/OracleFunctions.h"
+#include "platform/db/sqlite/SqliteValues.h"
 #include "platform/db/sqlite/Translator.h"
 
 #include <QFileInfo>
@@ -108,25 +109,7 @@ public:
         return fieldTypeOfDeclared(QString::fromUtf8(sqlite3_column_decltype(last(), column)));
     }
 
-    QVariant value(int column) const override
-    {
-        sqlite3_stmt *s = last();
-        switch (sqlite3_column_type(s, column)) {
-        case SQLITE_INTEGER:
-            return QVariant(qint64(sqlite3_column_int64(s, column)));
-        case SQLITE_FLOAT:
-            return QVariant(sqlite3_column_double(s, column));
-        case SQLITE_TEXT:
-            return QVariant(QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
-                sqlite3_column_bytes(s, column)));
-        case SQLITE_BLOB:
-            return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(s, column)),
-                                       sqlite3_column_bytes(s, column)));
-        default:
-            return QVariant();
-        }
-    }
+    QVariant value(int column) const override { return columnValue(last(), column); }
 
     qint64 rowsAffected() const override { return m_changes; }
 

@@ -105,7 +105,7 @@ bool significant(const Token &t)
 }
 
 // Index of the next significant token after i, or -1.
-int previousSignificantIndex(const QList<Token> &tokens, int i)
+int previousSignificant(const QList<Token> &tokens, int i)
 {
     for (int j = i - 1; j >= 0; --j) {
         if (significant(tokens[j]))
@@ -200,7 +200,7 @@ int operandStart(const QList<Token> &tokens, int last)
     int start = last;
     if (tokens[last].text == QLatin1String(")")) {
         start = matchingParen(tokens, last);
-        const int before = previousSignificantIndex(tokens, start);
+        const int before = previousSignificant(tokens, start);
         if (before < 0 || !isName(tokens[before]))
             return start;
         start = before;
@@ -246,7 +246,7 @@ void rewriteConcatenation(QList<Token> &tokens)
     for (int i = 0; i < tokens.size(); ++i) {
         if (tokens[i].text != QLatin1String("||"))
             continue;
-        const int leftLast = previousSignificantIndex(tokens, i);
+        const int leftLast = previousSignificant(tokens, i);
         if (leftLast < 0)
             continue;
         const int start = operandStart(tokens, leftLast);
