@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     options.boxes = boxes;
     options.seed = 1;
     options.outPath = dir.filePath(QStringLiteral("plant.db"));
-    options.now = vorna::db::toDays(QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
+    options.now = vorna::text::toDays(QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
 
     QElapsedTimer timer;
     timer.start();

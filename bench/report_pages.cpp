@@ -6,8 +6,10 @@
 // peak is its own). The first argument sets the number of products (default 30,000).
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseList.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
+#include "platform/report/QueryCursor.h"
 #include "platform/report/Report.h"
 
 #include <QApplication>
@@ -32,9 +34,11 @@ double peakMb()
     return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
 }
 
+db::DatabaseList databases;
+
 void exec(const QString &sql)
 {
-    db::Query q;
+    db::Query q(databases, "Data_Base");
     q.setSqlText(sql);
     q.execSql();
 }
@@ -48,10 +52,10 @@ void fill(int products)
     exec("CREATE TABLE BOXES (CODIGO_PRODUTO INTEGER, NUMERO_CAIXA VARCHAR2(20), DATA_PRODUCAO DATE, PESO NUMBER)");
     exec("CREATE INDEX BOXES_PRODUTO ON BOXES (CODIGO_PRODUTO)");
     exec("SAVEPOINT FILL"); // one transaction for the whole fill
-    db::Query product;
+    db::Query product(databases, "Data_Base");
     product.setSqlText("INSERT INTO STOCK VALUES (:LINHA, 'LINHA ' || :LINHA, :CODIGO, 'PRODUTO CONGELADO ' || :CODIGO, "
                        ":CAIXAS, :PESO, :MEDIA, 'FRIGORIFICO MODELO LTDA', 'OPERADOR')");
-    db::Query box;
+    db::Query box(databases, "Data_Base");
     box.setSqlText("INSERT INTO BOXES VALUES (:CODIGO, :NUMERO, :DATA, :PESO)");
     for (int i = 0; i < products; ++i) {
         const int boxes = i % 9;
@@ -85,17 +89,17 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     db::Connection *connection = db::Session::defaultSession().openConnection(
         "SQLITE", {"DATABASE NAME=" + dir.filePath("bench.db"), "CREATE=TRUE"});
-    db::Database database;
+    db::Database database(databases, "Data_Base");
     database.bind(connection);
     fill(products);
 
-    db::Query stock;
+    db::Query stock(databases, "Data_Base");
     stock.setSqlText("SELECT * FROM STOCK ORDER BY SEQUENCIAL_LINHA, CODIGO_PRODUTO");
-    db::Query boxes;
+    db::Query boxes(databases, "Data_Base");
     boxes.setSqlText("SELECT NUMERO_CAIXA, DATA_PRODUCAO FROM BOXES WHERE CODIGO_PRODUTO = :CODIGO ORDER BY NUMERO_CAIXA");
     report::Report report(":/bench/report_pages.xml");
-    report.setPipeline("plStock", stock);
-    report.setPipeline("plBoxes", boxes);
+    report.setPipeline("plStock", std::make_unique<report::QueryCursor>(stock));
+    report.setPipeline("plBoxes", std::make_unique<report::QueryCursor>(boxes));
     report.band("dtlBench").beforePrint = [&] {
         boxes.close();
         boxes.paramByName("CODIGO").setAsInteger(stock.fieldByName("CODIGO_PRODUTO").asInteger());

@@ -6,6 +6,7 @@
 #include "host/database/HostFunctions.h"
 #include "host/database/SeedGenerator.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseList.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/sqlite/SqliteDriver.h"
@@ -27,6 +28,13 @@ bool hasDisplay()
         || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
 }
 
+// The host's own database components.
+db::DatabaseList &hostDatabases()
+{
+    static db::DatabaseList list;
+    return list;
+}
+
 void writeSessionRows(const host::HostOptions &o)
 {
     // The host's own database component writes on its own connection.
@@ -36,7 +44,7 @@ void writeSessionRows(const host::HostOptions &o)
         {QStringLiteral("SERVER NAME"), o.databasePath},
         {QStringLiteral("USER NAME"), o.user},
     };
-    db::Query q(QStringLiteral("HOST"));
+    db::Query q(hostDatabases(), QStringLiteral("HOST"));
     q.setSql({QStringLiteral("INSERT INTO vorna.vorna_session (name, c_value, n_value)"),
               QStringLiteral("VALUES (:name, :c_value, :n_value)")});
     int order = 0;
@@ -46,7 +54,7 @@ void writeSessionRows(const host::HostOptions &o)
         q.paramByName(QStringLiteral("n_value")).setAsInteger(++order);
         q.execSql();
     }
-    db::Query company(QStringLiteral("HOST"));
+    db::Query company(hostDatabases(), QStringLiteral("HOST"));
     company.setSql({QStringLiteral("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;")});
     company.paramByName(QStringLiteral("empresa")).setAsFloat(o.company);
     company.execSql();
@@ -73,7 +81,7 @@ int run(const host::HostOptions &o)
     const std::unique_ptr<VornaDbConnection, void (*)(VornaDbHandle)> closeAtEnd(
         handle, [](VornaDbHandle h) { vorna_db_close(h, nullptr, 0); });
     {
-        db::Database hostDatabase(QStringLiteral("HOST"));
+        db::Database hostDatabase(hostDatabases(), QStringLiteral("HOST"));
         hostDatabase.bind(handle);
         writeSessionRows(o);
     }

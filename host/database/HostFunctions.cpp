@@ -5,7 +5,7 @@
 #include "host/database/ErrorMessages.h"
 #include "host/database/HostFormats.h"
 #include "host/database/Statement.h"
-#include "platform/db/DateTime.h"
+#include "platform/text/DateTime.h"
 #include "platform/db/Error.h"
 #include "platform/db/sqlite/SqliteValues.h"
 
@@ -242,7 +242,7 @@ void etiquetaLote(sqlite3_context *ctx, int, sqlite3_value **argv)
         sqlite3_result_null(ctx);
         return;
     }
-    const QDate lotDate = db::fromDays(sqlite3_value_double(argv[0])).date();
+    const QDate lotDate = text::fromDays(sqlite3_value_double(argv[0])).date();
     resultText(ctx, separationLotLabel(lotDate, text(argv[1]), sqlite3_value_int64(argv[2]),
                                        text(argv[3])));
 }
@@ -343,22 +343,31 @@ db::sqlite::NlsSettings plantNlsSettings()
     return {u',', u'.', QStringLiteral("DD/MM/YYYY HH24:MI:SS")};
 }
 
-std::optional<db::Days> fixedSysdate()
+std::optional<text::Days> fixedSysdate()
 {
     const QString fixed = qEnvironmentVariable("VORNA_SYSDATE");
     if (fixed.isEmpty())
         return std::nullopt;
-    db::Days days = 0;
-    if (!db::parseIsoDays(fixed, &days))
+    text::Days days = 0;
+    if (!text::parseIsoDays(fixed, &days))
         throw db::DbError(QStringLiteral("VORNA_SYSDATE holds '%1', which is not an ISO date or "
                                          "date-time such as 2026-12-15T08:30:00")
                               .arg(fixed));
     return days;
 }
 
+const QStringList &hostSchemas()
+{
+    static const QStringList schemas = {QStringLiteral("VORNA"),     QStringLiteral("VORNA_MAT"),
+                                        QStringLiteral("VORNA_FIS"), QStringLiteral("VORNA_VEN"),
+                                        QStringLiteral("VORNA_PCP"), QStringLiteral("VORNA_PEC")};
+    return schemas;
+}
+
 void registerHostFunctions(ConnectionContext &context)
 {
-    if (const std::optional<db::Days> fixed = fixedSysdate())
+    context.hostSchemas = hostSchemas();
+    if (const std::optional<text::Days> fixed = fixedSysdate())
         context.clock = [days = *fixed] { return days; };
     const auto state = std::make_shared<SessionState>();
     for (const HostFunction &f : kFunctions)

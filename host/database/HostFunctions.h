@@ -6,7 +6,7 @@
 // VORNA.CLAUSULA_IN. Procedures are functions that return null, as the engine runs
 // "BEGIN P(:x); END;" as "SELECT P(?)".
 
-#include "platform/db/DateTime.h"
+#include "platform/text/DateTime.h"
 #include "platform/db/sqlite/ConnectionContext.h"
 
 #include <optional>
@@ -20,9 +20,13 @@ db::sqlite::NlsSettings plantNlsSettings();
 /// The instant the environment variable VORNA_SYSDATE fixes for the plant's clock (an ISO
 /// date or date-time), or nothing when it is unset or empty. Throws DbError when it holds
 /// another text.
-std::optional<db::Days> fixedSysdate();
+std::optional<text::Days> fixedSysdate();
 
-/// Registers every host function on the context's connection and creates its private
+/// The plant's schemas, whose objects the demo database stores under one quoted name
+/// ("VORNA_PCP.LOTE_ENTRADA").
+const QStringList &hostSchemas();
+
+/// Sets the connection's host schemas, registers every host function on it and creates its private
 /// VORNA.CLAUSULA_IN with the trigger that converts numbers and dates sent as text (through
 /// TO_NUMBER and TO_DATE, which the Oracle-compatible functions provide). When the
 /// environment variable VORNA_SYSDATE holds an ISO date or date-time, SYSDATE answers that

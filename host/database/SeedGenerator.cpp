@@ -57,7 +57,7 @@ QString twoDigits(qint64 n)
 
 QString dateText(int day, const char *format)
 {
-    return db::fromDays(day).date().toString(QString::fromLatin1(format));
+    return text::fromDays(day).date().toString(QString::fromLatin1(format));
 }
 
 // Binds its arguments in order to an INSERT and runs it.
@@ -910,7 +910,7 @@ const std::vector<qint64> &PlantBuilder::recordsOf(const CompanyPlan &company, S
         return *found;
     std::vector<qint64> records;
     const int animals = int(qBound(qint64(3), m_options.boxes / 20000, qint64(60)));
-    const QDate date = db::fromDays(day).date();
+    const QDate date = text::fromDays(day).date();
     for (int lot = 1; lot <= 2; ++lot) {
         const qint64 order = ++m_lastCattleOrder;
         m_insertCattleOrder(order, company.company->code, 5000 + order,
@@ -1041,9 +1041,9 @@ SeedSummary buildInto(const QString &path, const SeedOptions &options, double no
 
 } // namespace
 
-db::Days plantNow()
+text::Days plantNow()
 {
-    return fixedSysdate().value_or(db::nowDays());
+    return fixedSysdate().value_or(text::nowDays());
 }
 
 SeedSummary generateDemoDatabase(const SeedOptions &options)

@@ -5,7 +5,7 @@
 // separation lots and the labelled boxes with their quartering and automatic-production
 // records). The same options give the same database.
 
-#include "platform/db/DateTime.h"
+#include "platform/text/DateTime.h"
 
 #include <QString>
 
@@ -20,12 +20,12 @@ struct SeedOptions
     QString outPath;       // the file to write; an existing file is replaced
     /// The plant's clock: production, packing and expiry dates are spread around it and
     /// nothing happens after it. Unset: plantNow().
-    std::optional<db::Days> now;
+    std::optional<text::Days> now;
 };
 
 /// VORNA_SYSDATE's instant when it is set (an ISO date or date-time), else the computer's
 /// local date and time. Throws DbError when VORNA_SYSDATE holds another text.
-db::Days plantNow();
+text::Days plantNow();
 
 /// What a build wrote.
 struct SeedSummary

@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include "platform/db/DatabaseList.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
@@ -8,9 +9,11 @@
 
 namespace vorna::db {
 
-Database::Database(const QString &databaseName)
-    : m_name(databaseName)
+Database::Database(DatabaseList &list, const QString &databaseName)
+    : m_list(list)
+    , m_name(databaseName)
 {
+    m_list.add(this);
     Session::defaultSession().registerDatabase(this);
 }
 
@@ -20,6 +23,7 @@ Database::~Database()
     for (Query *q : std::vector<Query *>(m_queries))
         q->databaseGone();
     Session::defaultSession().unregisterDatabase(this);
+    m_list.remove(this);
 }
 
 void Database::requireDisconnected(const char *what) const

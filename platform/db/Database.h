@@ -1,9 +1,11 @@
 #pragma once
-// The database component: a named connection that queries find by name. It either borrows
+// The database component: a named connection that queries find by name in the list it
+// belongs to (DatabaseList.h). It either borrows
 // a live connection of the session (bind) or opens one of its own from its parameter list,
 // running its after-connect hook only in that case.
 
 #include "platform/db/Driver.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,12 +15,13 @@
 
 namespace vorna::db {
 
+class DatabaseList;
 class Query;
 
 class Database
 {
 public:
-    explicit Database(const QString &databaseName = QStringLiteral("Data_Base"));
+    Database(DatabaseList &list, const QString &databaseName);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
@@ -54,6 +57,10 @@ public:
 
     std::function<void(Database &)> afterConnect;
 
+    /// How the fields of this database's queries read and write numbers and dates as text.
+    const text::FormatSettings &formats() const { return m_formats; }
+    void setFormats(const text::FormatSettings &formats) { m_formats = formats; }
+
     void closeDataSets();
     void attach(Query *query);
     void detach(Query *query);
@@ -61,12 +68,14 @@ public:
 private:
     void requireDisconnected(const char *what) const;
 
+    DatabaseList &m_list;
     QString m_name;
     QString m_driverName = QStringLiteral("SQLITE");
     QStringList m_params;
     Connection *m_connection = nullptr;
     bool m_owned = false;
     std::vector<Query *> m_queries;
+    text::FormatSettings m_formats;
 };
 
 } // namespace vorna::db

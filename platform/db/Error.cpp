@@ -17,9 +17,4 @@ DbError::DbError(const QString &message, int code, const QString &statement)
 {
 }
 
-ConversionError::ConversionError(const QString &message)
-    : std::runtime_error(message.toStdString())
-{
-}
-
 } // namespace vorna::db

@@ -24,13 +24,5 @@ private:
     QString m_statement;
 };
 
-/// A text that cannot be read as the value asked for ("'x' is not a valid floating point
-/// value"), as the platform's conversion routines report it.
-class ConversionError : public std::runtime_error
-{
-public:
-    explicit ConversionError(const QString &message);
-    QString message() const { return QString::fromUtf8(what()); }
-};
 
 } // namespace vorna::db

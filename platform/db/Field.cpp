@@ -1,6 +1,6 @@
 #include "platform/db/Field.h"
 
-#include "platform/db/Formats.h"
+#include "platform/text/Formats.h"
 #include "platform/db/Query.h"
 
 #include <cmath>
@@ -38,7 +38,7 @@ double Field::asFloat() const
     if (v.isNull())
         return 0.0;
     if (isText(v))
-        return strToFloat(v.toString());
+        return text::strToFloat(v.toString(), m_query->formats());
     return v.toDouble();
 }
 
@@ -48,19 +48,19 @@ qint64 Field::asInteger() const
     if (v.isNull())
         return 0;
     if (isText(v))
-        return strToInt(v.toString());
+        return text::strToInt(v.toString());
     if (v.typeId() == QMetaType::Double)
         return qint64(std::llround(v.toDouble()));
     return v.toLongLong();
 }
 
-Days Field::asDateTime() const
+text::Days Field::asDateTime() const
 {
     const QVariant &v = m_query->cell(m_index);
     if (v.isNull())
         return 0.0;
     if (isText(v))
-        return strToDateTime(v.toString());
+        return text::strToDateTime(v.toString(), m_query->formats());
     return v.toDouble();
 }
 
@@ -80,11 +80,11 @@ QString Field::asString() const
     if (isText(v))
         return v.toString();
     if (m_type == FieldType::Date)
-        return dateToStr(v.toDouble());
+        return text::dateToStr(v.toDouble(), m_query->formats());
     if (m_type == FieldType::DateTime)
-        return dateTimeToStr(v.toDouble());
+        return text::dateTimeToStr(v.toDouble(), m_query->formats());
     if (m_type == FieldType::Float || v.typeId() == QMetaType::Double)
-        return floatToStr(v.toDouble());
+        return text::floatToStr(v.toDouble(), m_query->formats());
     return v.toString();
 }
 
@@ -94,8 +94,8 @@ QString Field::displayText() const
     if (v.isNull() || displayFormat.isEmpty() || isText(v))
         return asString();
     if (m_type == FieldType::Date || m_type == FieldType::DateTime)
-        return formatDateTime(displayFormat, v.toDouble());
-    return formatFloat(displayFormat, v.toDouble());
+        return text::formatDateTime(displayFormat, v.toDouble(), m_query->formats());
+    return text::formatFloat(displayFormat, v.toDouble(), m_query->formats());
 }
 
 void Field::setValue(const QVariant &value)

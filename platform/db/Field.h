@@ -1,9 +1,9 @@
 #pragma once
 // A result column of a query, read at the query's current record. Conversions follow the
-// library's format settings; a text that cannot be read as the asked type throws
+// format settings of the query's database; a text that cannot be read as the asked type throws
 // ConversionError as the platform's conversions do.
 
-#include "platform/db/DateTime.h"
+#include "platform/text/DateTime.h"
 #include "platform/db/Driver.h"
 
 #include <QByteArray>
@@ -29,7 +29,7 @@ public:
 
     double asFloat() const;
     qint64 asInteger() const;
-    Days asDateTime() const;
+    text::Days asDateTime() const;
     QString asString() const;
     QByteArray asBytes() const;
     /// Through displayFormat when set (numbers: "#,0.000"; dates: "dd/mm/yyyy hh:nn").

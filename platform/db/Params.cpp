@@ -23,12 +23,12 @@ void Param::setAsInteger(qint64 value)
     set(ParamType::Integer, value);
 }
 
-void Param::setAsDate(Days value)
+void Param::setAsDate(text::Days value)
 {
     set(ParamType::Date, std::floor(value));
 }
 
-void Param::setAsDateTime(Days value)
+void Param::setAsDateTime(text::Days value)
 {
     set(ParamType::DateTime, value);
 }

@@ -3,7 +3,7 @@
 // in the statement text; opening a query with a parameter that has no value fails with the
 // parameter's name.
 
-#include "platform/db/DateTime.h"
+#include "platform/text/DateTime.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,8 +31,8 @@ public:
     void setAsFloat(double value);
     void setAsInteger(qint64 value);
     /// Keeps the day only.
-    void setAsDate(Days value);
-    void setAsDateTime(Days value);
+    void setAsDate(text::Days value);
+    void setAsDateTime(text::Days value);
     void setAsString(const QString &value);
     void setAsBlob(const QByteArray &value);
     /// Binds null, keeping the type.

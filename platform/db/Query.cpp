@@ -1,13 +1,15 @@
 #include "platform/db/Query.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseList.h"
 #include "platform/db/Error.h"
 #include "platform/db/Session.h"
 
 namespace vorna::db {
 
-Query::Query(const QString &databaseName)
-    : m_databaseName(databaseName)
+Query::Query(DatabaseList &databases, const QString &databaseName)
+    : m_databases(databases)
+    , m_databaseName(databaseName)
 {
 }
 
@@ -72,7 +74,7 @@ void Query::defineField(const QString &name, FieldType type)
 Database &Query::database()
 {
     if (!m_database) {
-        Database *db = Session::defaultSession().findDatabase(m_databaseName);
+        Database *db = m_databases.find(m_databaseName);
         if (!db)
             throw DbError(QStringLiteral("Database '%1' not found").arg(m_databaseName));
         db->attach(this);
@@ -280,6 +282,11 @@ Field &Query::fieldByName(const QString &name) const
     if (!f)
         throw DbError(QStringLiteral("Field '%1' not found").arg(name));
     return *f;
+}
+
+const text::FormatSettings &Query::formats() const
+{
+    return m_database ? m_database->formats() : text::standardFormats();
 }
 
 const QVariant &Query::cell(int column) const

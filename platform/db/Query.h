@@ -7,6 +7,7 @@
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
 #include "platform/db/ParamScanner.h"
+#include "platform/text/FormatSettings.h"
 
 #include <QHash>
 #include <QString>
@@ -20,12 +21,14 @@ namespace vorna::db {
 
 class Connection;
 class Database;
+class DatabaseList;
 class Statement;
 
 class Query
 {
 public:
-    explicit Query(const QString &databaseName = QStringLiteral("Data_Base"));
+    /// A query on the database of that name in the list, looked up when first needed.
+    Query(DatabaseList &databases, const QString &databaseName);
     ~Query();
     Query(const Query &) = delete;
     Query &operator=(const Query &) = delete;
@@ -85,6 +88,9 @@ public:
 
     qint64 rowsAffected() const { return m_rowsAffected; }
 
+    /// The formats of the database the query runs on (the standard ones before it has one).
+    const text::FormatSettings &formats() const;
+
     // Used by Field and Database.
     const QVariant &cell(int column) const;
     void setCell(int column, const QVariant &value);
@@ -97,6 +103,7 @@ private:
     void buildFields();
     void checkActive() const;
 
+    DatabaseList &m_databases;
     QString m_databaseName;
     Database *m_database = nullptr; // attached database, while one is
     QStringList m_sql;

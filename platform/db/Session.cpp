@@ -2,7 +2,6 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 
 #include <algorithm>
 
@@ -14,10 +13,7 @@ Session &Session::defaultSession()
     return session;
 }
 
-Session::Session()
-{
-    registerDriver(QStringLiteral("SQLITE"), sqlite::openConnection);
-}
+Session::Session() = default;
 
 void Session::registerDriver(const QString &name, DriverFactory factory)
 {
@@ -72,15 +68,6 @@ void Session::registerDatabase(Database *database)
 void Session::unregisterDatabase(Database *database)
 {
     std::erase(m_databases, database);
-}
-
-Database *Session::findDatabase(const QString &name) const
-{
-    for (Database *db : m_databases) {
-        if (db->databaseName().compare(name, Qt::CaseInsensitive) == 0)
-            return db;
-    }
-    return nullptr;
 }
 
 QString paramValue(const QStringList &params, const QString &key, bool *found)

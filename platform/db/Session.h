@@ -27,7 +27,8 @@ public:
 
     QString name() const { return QStringLiteral("Default"); }
 
-    /// Drivers by name, compared without case ("SQLITE" is built in).
+    /// Drivers by name, compared without case; each driver registers itself (the SQLite
+    /// driver when the engine is loaded).
     void registerDriver(const QString &name, DriverFactory factory);
     QStringList driverNames() const;
 
@@ -43,10 +44,10 @@ public:
     /// As findConnection, but throws "Database handle owned by a different session".
     Connection *connectionForHandle(const void *handle) const;
 
+    /// Every database component of the process, so that closing a connection releases the
+    /// components bound to it. Names are found in a DatabaseList, not here.
     void registerDatabase(Database *database);
     void unregisterDatabase(Database *database);
-    /// By database name, compared without case; nullptr when none.
-    Database *findDatabase(const QString &name) const;
 
 private:
     Session();

@@ -1,6 +1,6 @@
 #include "platform/report/Elements.h"
 
-#include "platform/db/Formats.h"
+#include "platform/text/Formats.h"
 #include "platform/report/DisplayFormat.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/Template.h"
@@ -33,7 +33,7 @@ std::optional<PageItem> TextElement::place(RenderContext &context, QPointF topLe
         return std::nullopt;
     QRectF box(topLeft, rect().size());
     if (m_autoSize) {
-        const double width = text::widthMm(m_font, printed);
+        const double width = metrics::widthMm(m_font, printed);
         if (m_alignment & Qt::AlignRight)
             box.setLeft(box.right() - width);
         else if (m_alignment & Qt::AlignHCenter)
@@ -42,7 +42,7 @@ std::optional<PageItem> TextElement::place(RenderContext &context, QPointF topLe
             box.setWidth(width);
     }
     if (m_stretch)
-        box.setHeight(std::max(box.height(), text::heightMm(m_font, printed, box.width(), m_wordWrap)));
+        box.setHeight(std::max(box.height(), metrics::heightMm(m_font, printed, box.width(), m_wordWrap)));
     return TextItem{box, printed, m_font, m_color, m_alignment | Qt::AlignTop, m_wordWrap, name()};
 }
 
@@ -68,7 +68,7 @@ QString DataField::text(RenderContext &context) const
 {
     const FieldValue value = context.fieldValue(*this, m_pipeline, m_field);
     try {
-        return formatValue(value, m_format, m_blankWhenZero);
+        return formatValue(value, m_format, m_blankWhenZero, context.formats());
     } catch (const ReportError &e) {
         throw ReportError(QStringLiteral("Element '%1', field '%2': %3").arg(name(), m_field, e.message()));
     }
@@ -96,12 +96,14 @@ QString SystemVariable::text(RenderContext &context) const
 {
     switch (m_variable) {
     case Variable::DateTime:
-        return m_format.isEmpty() ? db::dateTimeToStr(context.now()) : db::formatDateTime(m_format, context.now());
+        return m_format.isEmpty() ? text::dateTimeToStr(context.now(), context.formats())
+                                  : text::formatDateTime(m_format, context.now(), context.formats());
     case Variable::Date:
-        return m_format.isEmpty() ? db::dateToStr(context.now()) : db::formatDateTime(m_format, context.now());
+        return m_format.isEmpty() ? text::dateToStr(context.now(), context.formats())
+                                  : text::formatDateTime(m_format, context.now(), context.formats());
     case Variable::Time:
-        return db::formatDateTime(m_format.isEmpty() ? db::formatSettings().longTimeFormat : m_format,
-                                  context.now());
+        return text::formatDateTime(m_format.isEmpty() ? context.formats().longTimeFormat : m_format,
+                                    context.now(), context.formats());
     case Variable::PageNumber:
         return QString::number(context.pageNumber());
     case Variable::PageCount:
@@ -126,7 +128,7 @@ QString Calc::text(RenderContext &context) const
     FieldValue total;
     total.kind = FieldValue::Kind::Number;
     total.number = context.calcValue(m_slot);
-    return formatValue(total, m_format, m_blankWhenZero);
+    return formatValue(total, m_format, m_blankWhenZero, context.formats());
 }
 
 CheckBox::CheckBox(QString name)

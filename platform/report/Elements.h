@@ -4,7 +4,8 @@
 // Geometry is in millimetres from the top-left corner of the band, inside the page margins.
 // Band hooks change texts, visibility, positions and check states while pages are made.
 
-#include "platform/db/DateTime.h"
+#include "platform/text/DateTime.h"
+#include "platform/text/FormatSettings.h"
 #include "platform/report/DataCursor.h"
 #include "platform/report/PageModel.h"
 
@@ -44,7 +45,9 @@ public:
     virtual int pageNumber() const = 0;
     virtual int pageCount() const = 0;
     /// The moment the report is printed, for date-time system variables.
-    virtual db::Days now() const = 0;
+    virtual text::Days now() const = 0;
+    /// The national formats values are written in.
+    virtual const text::FormatSettings &formats() const = 0;
 };
 
 class Element

@@ -130,10 +130,11 @@ namespace {
 class KnownPageCount final : public RenderContext
 {
 public:
-    KnownPageCount(int pageNumber, int pageCount, db::Days now)
+    KnownPageCount(int pageNumber, int pageCount, text::Days now, const text::FormatSettings &formats)
         : m_pageNumber(pageNumber)
         , m_pageCount(pageCount)
         , m_now(now)
+        , m_formats(formats)
     {
     }
     FieldValue fieldValue(const Element &, const QString &, const QString &) override { return {}; }
@@ -142,12 +143,14 @@ public:
     void notePrinted(int, const QString &) override {}
     int pageNumber() const override { return m_pageNumber; }
     int pageCount() const override { return m_pageCount; }
-    db::Days now() const override { return m_now; }
+    text::Days now() const override { return m_now; }
+    const text::FormatSettings &formats() const override { return m_formats; }
 
 private:
     int m_pageNumber;
     int m_pageCount;
-    db::Days m_now;
+    text::Days m_now;
+    const text::FormatSettings &m_formats;
 };
 
 } // namespace
@@ -155,17 +158,18 @@ private:
 void Generator::completePageCounts(ReportDocument &document) const
 {
     for (const PageCount &count : m_pageCounts) {
-        KnownPageCount context(count.pageNumber, m_runs[size_t(count.run)], m_now);
+        KnownPageCount context(count.pageNumber, m_runs[size_t(count.run)], m_now, m_formats);
         if (std::optional<PageItem> item = count.variable->place(context, count.topLeft))
             document.pages.at(size_t(count.page - 1)).items.at(count.index) = std::move(*item);
     }
 }
 
-Generator::Generator(const Template &body, CursorLookup cursors, db::Days now, PageSink &sink,
-                     std::vector<int> runLengths)
+Generator::Generator(const Template &body, CursorLookup cursors, text::Days now,
+                     const text::FormatSettings &formats, PageSink &sink, std::vector<int> runLengths)
     : m_body(body)
     , m_lookup(std::move(cursors))
     , m_now(now)
+    , m_formats(formats)
     , m_knownRuns(std::move(runLengths))
     , m_sink(sink)
     , m_left(body.page.marginsMm.left())

@@ -29,8 +29,8 @@ public:
 
     /// runLengths: the pages of each numbering run from an earlier pass. Without them page
     /// counts print as 0 until completePageCounts() lays them out again.
-    Generator(const Template &body, CursorLookup cursors, db::Days now, PageSink &sink,
-              std::vector<int> runLengths = {});
+    Generator(const Template &body, CursorLookup cursors, text::Days now,
+              const text::FormatSettings &formats, PageSink &sink, std::vector<int> runLengths = {});
     ~Generator() override;
 
     /// Lays out every page into the sink; returns the pages of each numbering run.
@@ -53,7 +53,8 @@ private:
     void notePrinted(int slot, const QString &text) override;
     int pageNumber() const override;
     int pageCount() const override;
-    db::Days now() const override { return m_now; }
+    text::Days now() const override { return m_now; }
+    const text::FormatSettings &formats() const override { return m_formats; }
 
     DataCursor &cursor(const QString &pipeline);
     /// kind and name say who reads, for the error when the pipeline lacks the field.
@@ -95,7 +96,8 @@ private:
     CursorLookup m_lookup;
     QHash<QString, DataCursor *> m_cursors;
     DataCursor *m_main = nullptr;
-    db::Days m_now;
+    text::Days m_now;
+    const text::FormatSettings &m_formats;
     std::vector<int> m_knownRuns;
     std::vector<int> m_runs;
     PageSink &m_sink;

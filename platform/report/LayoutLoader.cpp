@@ -1,6 +1,6 @@
 #include "platform/report/LayoutLoader.h"
 
-#include "platform/report/DisplayFormat.h"
+#include "platform/text/DisplayFormat.h"
 #include "platform/report/ReportError.h"
 
 #include <QDir>
@@ -519,11 +519,11 @@ private:
         e.setStretches(a.flag(QStringLiteral("stretch"), wraps));
     }
 
-    QString format(const Node &node, Attributes &a, FormatKind only = FormatKind::None)
+    QString format(const Node &node, Attributes &a, text::FormatKind only = text::FormatKind::None)
     {
         const QString f = a.text(QStringLiteral("format"));
-        QString problem = formatProblem(f);
-        if (problem.isEmpty() && only != FormatKind::None && !f.isEmpty() && formatKind(f) != only)
+        QString problem = text::formatProblem(f);
+        if (problem.isEmpty() && only != text::FormatKind::None && !f.isEmpty() && text::formatKind(f) != only)
             problem = QStringLiteral("display format '%1' is not a date format").arg(f);
         if (!problem.isEmpty())
             fail(node, problem);
@@ -591,7 +591,7 @@ private:
                                         {QStringLiteral("pageCount"), V::PageCount},
                                         {QStringLiteral("pageOfPages"), V::PageOfPages}},
                                        V::DateTime);
-        auto e = std::make_unique<SystemVariable>(elementName(a), variable, format(node, a, FormatKind::DateTime));
+        auto e = std::make_unique<SystemVariable>(elementName(a), variable, format(node, a, text::FormatKind::DateTime));
         textStyle(node, a, *e, false);
         return e;
     }

@@ -1,10 +1,8 @@
 #include "platform/report/Report.h"
 
-#include "platform/db/Query.h"
 #include "platform/report/Devices.h"
 #include "platform/report/Generator.h"
 #include "platform/report/LayoutLoader.h"
-#include "platform/report/QueryCursor.h"
 
 #include <QFile>
 #include <QPdfWriter>
@@ -100,9 +98,9 @@ Element &Report::element(const QString &name) const
     return lookup(m_elements, m_body->name, "element", name);
 }
 
-void Report::setPipeline(const QString &name, db::Query &query)
+void Report::setPipeline(const QString &name, std::unique_ptr<DataCursor> cursor)
 {
-    m_ownedCursors.push_back(std::make_unique<QueryCursor>(query));
+    m_ownedCursors.push_back(std::move(cursor));
     setPipeline(name, *m_ownedCursors.back());
 }
 
@@ -116,24 +114,24 @@ std::function<DataCursor *(const QString &)> Report::cursors() const
     return [this](const QString &pipeline) { return m_pipelines.value(pipeline.toUpper()); };
 }
 
-db::Days Report::startRun()
+text::Days Report::startRun()
 {
     if (beforePrint)
         beforePrint();
-    return clock ? clock() : db::nowDays();
+    return clock ? clock() : text::nowDays();
 }
 
 // Pages painted as they come cannot be changed afterwards, so page counts are known from a
 // counting pass first; the hooks run in both passes.
 void Report::generateTo(PageSink &sink)
 {
-    const db::Days now = startRun();
+    const text::Days now = startRun();
     std::vector<int> runLengths;
     if (needsPageCount(*m_body)) {
         DiscardSink counting;
-        runLengths = Generator(*m_body, cursors(), now, counting).run();
+        runLengths = Generator(*m_body, cursors(), now, formats, counting).run();
     }
-    Generator(*m_body, cursors(), now, sink, std::move(runLengths)).run();
+    Generator(*m_body, cursors(), now, formats, sink, std::move(runLengths)).run();
 }
 
 // The screen keeps every page anyway, so one pass does and the page counts are filled in
@@ -143,7 +141,7 @@ const ReportDocument &Report::generate()
     auto document = std::make_unique<ReportDocument>();
     document->name = m_documentName;
     DocumentSink sink(*document);
-    Generator generator(*m_body, cursors(), startRun(), sink);
+    Generator generator(*m_body, cursors(), startRun(), formats, sink);
     generator.run();
     generator.completePageCounts(*document);
     m_document = std::move(document);
@@ -212,7 +210,7 @@ void Report::writePdf(const QString &path)
         QPdfWriter writer(&file);
         writer.setResolution(300);
         writer.setTitle(m_documentName);
-        writer.setCreator(QStringLiteral("EST03"));
+        writer.setCreator(m_creator);
         PaintDeviceSink sink(writer);
         generateTo(sink);
         sink.finish();

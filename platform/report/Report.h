@@ -4,7 +4,7 @@
 // page model; the screen keeps that document for the viewer, the PDF file and the printer
 // paint the same pages.
 
-#include "platform/db/DateTime.h"
+#include "platform/text/DateTime.h"
 #include "platform/report/DataCursor.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportError.h"
@@ -18,10 +18,6 @@
 #include <vector>
 
 class QPrinter;
-
-namespace vorna::db {
-class Query;
-}
 
 namespace vorna::report {
 
@@ -57,15 +53,17 @@ public:
     template <class T>
     T &element(const QString &name) const;
 
-    /// Binds a pipeline named in the layout to a query (followed, not copied) or to any
-    /// other cursor; the query or cursor must outlive the report's runs.
-    void setPipeline(const QString &name, db::Query &query);
+    /// Binds a pipeline named in the layout to a cursor: one the report keeps (such as a
+    /// QueryCursor over an engine query), or one that must outlive the report's runs.
+    void setPipeline(const QString &name, std::unique_ptr<DataCursor> cursor);
     void setPipeline(const QString &name, DataCursor &cursor);
 
     /// Runs before the pages of each generation.
     std::function<void()> beforePrint;
     /// "Now" for date-time system variables, read once per generation.
-    std::function<db::Days()> clock;
+    std::function<text::Days()> clock;
+    /// The national formats of data fields, totals and date-time variables.
+    text::FormatSettings formats;
 
     DeviceType deviceType() const { return m_deviceType; }
     void setDeviceType(DeviceType type) { m_deviceType = type; }
@@ -76,6 +74,9 @@ public:
     void setShowPrintDialog(bool show) { m_showPrintDialog = show; }
     bool allowPrintToFile() const { return m_allowPrintToFile; }
     void setAllowPrintToFile(bool allow) { m_allowPrintToFile = allow; }
+    /// The program a PDF file names as its creator.
+    QString creator() const { return m_creator; }
+    void setCreator(const QString &creator) { m_creator = creator; }
     /// Print job and PDF title; the layout's document name until set.
     QString documentName() const { return m_documentName; }
     void setDocumentName(const QString &name) { m_documentName = name; }
@@ -106,7 +107,7 @@ public:
 
 private:
     std::function<DataCursor *(const QString &)> cursors() const;
-    db::Days startRun();
+    text::Days startRun();
 
     QString m_layoutPath;
     std::unique_ptr<Template> m_body;
@@ -121,6 +122,7 @@ private:
     bool m_showPrintDialog = true;
     bool m_allowPrintToFile = true;
     QString m_documentName;
+    QString m_creator;
     std::unique_ptr<ReportDocument> m_document;
     std::unique_ptr<QPrinter> m_printer;
 };

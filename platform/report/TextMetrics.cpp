@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QImage>
 
-namespace vorna::report::text {
+namespace vorna::report::metrics {
 
 namespace {
 
@@ -42,4 +42,4 @@ double heightMm(const QFont &font, const QString &text, double widthMm, bool wor
     return metrics(font).boundingRect(box, flags, text).height() * kMmPerDot;
 }
 
-} // namespace vorna::report::text
+} // namespace vorna::report::metrics

@@ -6,11 +6,11 @@
 #include <QFont>
 #include <QString>
 
-namespace vorna::report::text {
+namespace vorna::report::metrics {
 
 double widthMm(const QFont &font, const QString &text);
 /// Height of the text broken into lines no wider than widthMm (when wrapping) or at its
 /// own line breaks.
 double heightMm(const QFont &font, const QString &text, double widthMm, bool wordWrap);
 
-} // namespace vorna::report::text
+} // namespace vorna::report::metrics

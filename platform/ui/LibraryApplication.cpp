@@ -17,11 +17,9 @@ void LibraryApplication::ensureQtApplication()
 {
     if (QApplication::instance())
         return;
-    // QApplication keeps references to these for its whole life.
-    static int argc = 1;
-    static char name[] = "est03";
-    static char *argv[] = {name, nullptr};
-    m_ownApplication = std::make_unique<QApplication>(argc, argv);
+    // QApplication keeps references to argc and argv for its whole life: they are members.
+    m_argv[0] = m_applicationName.data();
+    m_ownApplication = std::make_unique<QApplication>(m_argc, m_argv);
 }
 
 QWidget *LibraryApplication::mainWindow()

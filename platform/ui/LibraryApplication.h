@@ -4,6 +4,7 @@
 // top-level window that owns the library's windows, and the exception handler that every
 // event handler's guard reports to.
 
+#include <QByteArray>
 #include <QPointer>
 #include <QWidget>
 
@@ -19,6 +20,10 @@ class LibraryApplication
 {
 public:
     static LibraryApplication &instance();
+
+    /// The program name a QApplication created here gets (the product's, set before the
+    /// first window).
+    void setApplicationName(const QByteArray &name) { m_applicationName = name; }
 
     /// Creates the QApplication when the process has none (offscreen-safe argc/argv).
     void ensureQtApplication();
@@ -53,6 +58,9 @@ public:
 private:
     LibraryApplication() = default;
 
+    QByteArray m_applicationName;
+    int m_argc = 1;
+    char *m_argv[2] = {nullptr, nullptr};
     QPointer<QWidget> m_mainWindow;
     std::unique_ptr<QApplication> m_ownApplication;
     ExceptionHandler m_handler;

@@ -4,6 +4,7 @@
 
 #include "host/database/HostFunctions.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseList.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/sqlite/SqliteDriver.h"
@@ -38,7 +39,7 @@ protected:
         const ScopedEnvironment fixedClock("VORNA_SYSDATE", "2026-12-15T08:30:00");
         handle = db::Session::defaultSession().openConnection(
             "SQLITE", {"DATABASE NAME=" + demo::test::seededPlant(), "USER NAME=PLANTA"});
-        database = std::make_unique<db::Database>();
+        database = std::make_unique<db::Database>(databases, "Data_Base");
         database->bind(handle);
     }
 
@@ -50,20 +51,21 @@ protected:
 
     QVariant value(const QStringList &sql)
     {
-        db::Query q;
+        db::Query q(databases, "Data_Base");
         q.setSql(sql);
         q.open();
         return q.isEmpty() ? QVariant() : q.field(0).value();
     }
 
     db::Connection *handle = nullptr;
+    db::DatabaseList databases;
     std::unique_ptr<db::Database> database;
 };
 
 TEST_F(EngineRoundTrip, SessionCompanyThroughOracleStatements)
 {
     EXPECT_EQ(value({"select VORNA.PKG_VORNA.Get_Empresa EMPRESA from dual"}).toInt(), 1);
-    db::Query set;
+    db::Query set(databases, "Data_Base");
     set.setSql({"BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;"});
     set.paramByName("empresa").setAsFloat(3);
     set.execSql();
@@ -76,11 +78,11 @@ TEST_F(EngineRoundTrip, SessionCompanyThroughOracleStatements)
 
 TEST_F(EngineRoundTrip, InListRowsAsTheLibraryWritesAndReadsThem)
 {
-    db::Query clear;
+    db::Query clear(databases, "Data_Base");
     clear.setSql({"DELETE VORNA.CLAUSULA_IN WHERE CHAVE = :Chave"});
     clear.paramByName("Chave").setAsInteger(2);
     clear.execSql();
-    db::Query insert;
+    db::Query insert(databases, "Data_Base");
     insert.setSql({"INSERT INTO VORNA.CLAUSULA_IN ( CHAVE , ", "NUMERO ) ",
                    "VALUES ( :CHAVE , :DADOS )"});
     insert.paramByName("CHAVE").setAsInteger(2);
@@ -95,7 +97,7 @@ TEST_F(EngineRoundTrip, InListRowsAsTheLibraryWritesAndReadsThem)
 
 TEST_F(EngineRoundTrip, ViewDatesAreDatesAndTheErrorWordingAnswers)
 {
-    db::Query boxes;
+    db::Query boxes(databases, "Data_Base");
     boxes.setSql({"SELECT V.DATA_PRODUCAO, V.PESO, TRUNC(SYSDATE) - TRUNC(V.DATA_PRODUCAO) DIAS",
                   "FROM VORNA.V_POSICAO_ETIQUETA V WHERE V.ID = 1"});
     boxes.open();
@@ -103,7 +105,7 @@ TEST_F(EngineRoundTrip, ViewDatesAreDatesAndTheErrorWordingAnswers)
     EXPECT_EQ(boxes.fieldByName("DATA_PRODUCAO").dataType(), db::FieldType::DateTime);
     EXPECT_GE(boxes.fieldByName("DIAS").asFloat(), 0.0);
 
-    db::Query wording;
+    db::Query wording(databases, "Data_Base");
     wording.setSql({"select vorna.pkg_erro.mensagem_erro(:1) mensagem from dual"});
     wording.paramByName("1").setAsString("ORA-01722: invalid number");
     wording.open();
@@ -152,7 +154,7 @@ QStringList stockByLine()
 
 TEST_F(EngineRoundTrip, StockTemplateShapeCountsWhatThePlantHolds)
 {
-    db::Query stock;
+    db::Query stock(databases, "Data_Base");
     stock.setSql(stockByLine());
     for (const char *flag : {"P_TENDAL", "P_DESOSSA", "P_MIUDO", "P_SUBPRODUTO"})
         stock.paramByName(flag).setAsFloat(1);

@@ -125,9 +125,9 @@ struct ClauseCase
     QVariant expected;  // number, days or text
 };
 
-vorna::db::Days days(int year, int month, int day, int hour = 0, int minute = 0)
+vorna::text::Days days(int year, int month, int day, int hour = 0, int minute = 0)
 {
-    return vorna::db::toDays(QDateTime(QDate(year, month, day), QTime(hour, minute)));
+    return vorna::text::toDays(QDateTime(QDate(year, month, day), QTime(hour, minute)));
 }
 
 TEST_F(HostFunctionsTest, InListValuesSentAsTextLandAsNumbersAndDates)
@@ -322,7 +322,7 @@ TEST_F(HostFunctionsTest, VornaSysdateFixesTheClock)
     {
         ScopedEnvironment unset("VORNA_SYSDATE", "");
         HostConnection connection(path);
-        EXPECT_NEAR(connection.context().clock(), vorna::db::nowDays(), 1.0 / 24);
+        EXPECT_NEAR(connection.context().clock(), vorna::text::nowDays(), 1.0 / 24);
     }
     ScopedEnvironment wrong("VORNA_SYSDATE", "15/12/2026");
     RawConnection raw(path);

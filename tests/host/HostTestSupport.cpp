@@ -26,9 +26,9 @@ Statement prepared(sqlite3 *db, const QString &sql, const QVariantList &params)
 
 } // namespace
 
-db::Days plantClock()
+text::Days plantClock()
 {
-    return db::toDays(QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
+    return text::toDays(QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
 }
 
 RawConnection::RawConnection(const QString &path)

@@ -2,7 +2,7 @@
 // Shared pieces of the demo database's tests: raw SQLite connections with and without the
 // host's functions, a seeded plant built once per test program, and query helpers.
 
-#include "platform/db/DateTime.h"
+#include "platform/text/DateTime.h"
 #include "platform/db/sqlite/ConnectionContext.h"
 
 #include <QList>
@@ -16,7 +16,7 @@ struct sqlite3;
 namespace vorna::demo::test {
 
 /// The instant the test plants are built around: 15/12/2026 08:30.
-db::Days plantClock();
+text::Days plantClock();
 
 /// A raw SQLite connection, closed with the object. No function of ours is registered.
 class RawConnection

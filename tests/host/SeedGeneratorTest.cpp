@@ -376,7 +376,7 @@ TEST(SeedGenerator, ClockFollowsVornaSysdate)
         EXPECT_THROW(plantNow(), vorna::db::DbError);
     }
     ScopedEnvironment unset("VORNA_SYSDATE", "");
-    EXPECT_NEAR(plantNow(), vorna::db::nowDays(), 1.0 / 24);
+    EXPECT_NEAR(plantNow(), vorna::text::nowDays(), 1.0 / 24);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "host/database/DemoSchema.h"
 #include "host/database/HostFunctions.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseList.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/sqlite/ConnectionContext.h"
@@ -38,7 +39,7 @@ protected:
         sqlite3_close(raw);
         handle = vorna::db::Session::defaultSession().openConnection(
             "SQLITE", {"DATABASE NAME=" + path, "USER NAME=PLANTA"});
-        host = std::make_unique<vorna::db::Database>("HOST_DB");
+        host = std::make_unique<vorna::db::Database>(hostDatabases, "HOST_DB");
         host->bind(handle);
     }
 
@@ -52,7 +53,7 @@ protected:
     /// Runs a statement on the host's connection; values bind by name in order.
     void hostExec(const QString &sql, const QVariantList &values = {})
     {
-        vorna::db::Query q("HOST_DB");
+        vorna::db::Query q(hostDatabases, "HOST_DB");
         q.setSqlText(sql);
         for (int i = 0; i < values.size(); ++i) {
             vorna::db::Param &p = q.params().at(i);
@@ -72,7 +73,7 @@ protected:
     /// The first column of the first row of a query on the host's connection.
     QVariant hostValue(const QString &sql)
     {
-        vorna::db::Query q("HOST_DB");
+        vorna::db::Query q(hostDatabases, "HOST_DB");
         q.setSqlText(sql);
         q.open();
         return q.isEmpty() ? QVariant() : q.field(0).value();
@@ -87,5 +88,7 @@ protected:
     QTemporaryDir dir;
     QString path;
     vorna::db::Connection *handle = nullptr;
+    /// The host program's database components, apart from the library's.
+    vorna::db::DatabaseList hostDatabases;
     std::unique_ptr<vorna::db::Database> host;
 };

@@ -1,6 +1,6 @@
 #include "platform/db/sqlite/ConnectionContext.h"
 
-#include "platform/db/DateTime.h"
+#include "platform/text/DateTime.h"
 #include "platform/db/Error.h"
 
 #include <sqlite3.h>
@@ -20,7 +20,7 @@ QHash<sqlite3 *, ConnectionContext *> &registry()
 } // namespace
 
 ConnectionContext::ConnectionContext(sqlite3 *db)
-    : clock(nowDays)
+    : clock(text::nowDays)
     , m_db(db)
 {
     registry().insert(db, this);

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -48,6 +49,10 @@ public:
     NlsSettings nls;
     /// USER reads this: the login name the connection was opened with.
     QString userName;
+    /// The schemas whose qualified names ("SCHEMA.TABLE") the translator merges into one
+    /// quoted name, as a database stores a multi-schema host in one file; set by whoever
+    /// knows the host (a connection initializer). Empty: names stay as written.
+    QStringList hostSchemas;
 
     /// Registers a scalar SQL function (nArgs -1: any count). userData defaults to this
     /// context; destroy, when given, frees userData with the connection. The name may hold

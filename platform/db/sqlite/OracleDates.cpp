@@ -174,7 +174,7 @@ QString withCase(const QString &upper, LetterCase letterCase)
     case LetterCase::Lower:
         return upper.toLower();
     case LetterCase::Capital:
-        return text::initCap(upper);
+        return oratext::initCap(upper);
     }
     return upper;
 }
@@ -471,14 +471,14 @@ private:
     DateFields m_fields;
 };
 
-int resolveYear(const DateFields &f, const std::function<Days()> &now)
+int resolveYear(const DateFields &f, const std::function<text::Days()> &now)
 {
     if (!f.year)
-        return fromDays(now()).date().year();
+        return text::fromDays(now()).date().year();
     const int year = *f.year;
     if (f.yearDigits == 4 && !f.lastTwoDigits)
         return year;
-    const int current = fromDays(now()).date().year();
+    const int current = text::fromDays(now()).date().year();
     if (f.roundYear) { // RR: the century that puts the year nearest today
         const int century = current / 100 * 100;
         const bool currentLow = current % 100 < 50;
@@ -518,7 +518,7 @@ QTime resolveTime(const DateFields &f)
     return QTime(hour, minute, second);
 }
 
-QDate resolveDate(const DateFields &f, const std::function<Days()> &now)
+QDate resolveDate(const DateFields &f, const std::function<text::Days()> &now)
 {
     if (f.julian)
         return QDate::fromJulianDay(*f.julian);
@@ -532,7 +532,7 @@ QDate resolveDate(const DateFields &f, const std::function<Days()> &now)
                 "ORA-01848: day of year must be between 1 and 365 (366 for leap year)");
         return first.addDays(*f.dayOfYear - 1);
     }
-    const int month = f.month ? *f.month : fromDays(now()).date().month();
+    const int month = f.month ? *f.month : text::fromDays(now()).date().month();
     if (month < 1 || month > 12)
         throw OracleError("ORA-01843: not a valid month");
     const int day = f.day.value_or(1);
@@ -602,11 +602,11 @@ QDateTime periodStart(const QDateTime &dt, Unit unit)
 
 } // namespace
 
-QString formatDate(Days days, const QString &model, const QString &language)
+QString formatDate(text::Days days, const QString &model, const QString &language)
 {
     const std::vector<Token> tokens = compileOrThrow(model);
     const DateNames &names = namesFor(language);
-    const QDateTime dt = fromDays(days);
+    const QDateTime dt = text::fromDays(days);
     QString out;
     for (const Token &t : tokens)
         out += formatElement(t, dt, names);
@@ -618,23 +618,23 @@ bool isDateModel(const QString &model)
     return compileModel(model).has_value();
 }
 
-Days parseDate(const QString &text, const QString &model, const QString &language,
-                   const std::function<Days()> &now)
+text::Days parseDate(const QString &text, const QString &model, const QString &language,
+                   const std::function<text::Days()> &now)
 {
     const std::vector<Token> tokens = compileOrThrow(model);
     const DateFields fields = DateReader(text, namesFor(language)).read(tokens);
-    return toDays(naive(resolveDate(fields, now), resolveTime(fields)));
+    return text::toDays(naive(resolveDate(fields, now), resolveTime(fields)));
 }
 
-Days truncDate(Days days, const QString &unit)
+text::Days truncDate(text::Days days, const QString &unit)
 {
-    return toDays(periodStart(fromDays(days), unitOf(unit)));
+    return text::toDays(periodStart(text::fromDays(days), unitOf(unit)));
 }
 
-Days roundDate(Days days, const QString &unit)
+text::Days roundDate(text::Days days, const QString &unit)
 {
     const Unit u = unitOf(unit);
-    const QDate d = fromDays(days).date();
+    const QDate d = text::fromDays(days).date();
     switch (u) {
     case Unit::Day: return truncDate(days + 0.5, unit);
     case Unit::Hour: return truncDate(days + 1.0 / 48, unit);
@@ -643,37 +643,37 @@ Days roundDate(Days days, const QString &unit)
     case Unit::IsoWeek:
     case Unit::WeekOfMonth:
     case Unit::WeekStart: return truncDate(days + 3.5, unit);
-    case Unit::Month: return toDays(QDate(d.year(), d.month(), 1).addMonths(d.day() >= 16 ? 1 : 0));
+    case Unit::Month: return text::toDays(QDate(d.year(), d.month(), 1).addMonths(d.day() >= 16 ? 1 : 0));
     case Unit::Quarter: {
         const int inQuarter = (d.month() - 1) % 3;
         const bool up = inQuarter == 2 || (inQuarter == 1 && d.day() >= 16);
-        return toDays(periodStart(naive(d), u).date().addMonths(up ? 3 : 0));
+        return text::toDays(periodStart(naive(d), u).date().addMonths(up ? 3 : 0));
     }
-    case Unit::Year: return toDays(QDate(d.year() + (d.month() >= 7 ? 1 : 0), 1, 1));
-    case Unit::IsoYear: return toDays(isoYearStart(d.year() + (d.month() >= 7 ? 1 : 0)));
+    case Unit::Year: return text::toDays(QDate(d.year() + (d.month() >= 7 ? 1 : 0), 1, 1));
+    case Unit::IsoYear: return text::toDays(isoYearStart(d.year() + (d.month() >= 7 ? 1 : 0)));
     case Unit::Century: {
         const int start = (d.year() - 1) / 100 * 100 + 1;
-        return toDays(QDate(start + ((d.year() - start) >= 50 ? 100 : 0), 1, 1));
+        return text::toDays(QDate(start + ((d.year() - start) >= 50 ? 100 : 0), 1, 1));
     }
     }
     return days;
 }
 
-Days addMonths(Days days, int months)
+text::Days addMonths(text::Days days, int months)
 {
-    const QDateTime dt = fromDays(days);
+    const QDateTime dt = text::fromDays(days);
     const QDate d = dt.date();
     QDate target = d.addMonths(months);
     if (d.day() == d.daysInMonth())
         target = QDate(target.year(), target.month(), target.daysInMonth());
-    return toDays(naive(target, dt.time()));
+    return text::toDays(naive(target, dt.time()));
 }
 
-Days lastDay(Days days)
+text::Days lastDay(text::Days days)
 {
-    const QDateTime dt = fromDays(days);
+    const QDateTime dt = text::fromDays(days);
     const QDate d = dt.date();
-    return toDays(naive(QDate(d.year(), d.month(), d.daysInMonth()), dt.time()));
+    return text::toDays(naive(QDate(d.year(), d.month(), d.daysInMonth()), dt.time()));
 }
 
 } // namespace vorna::db::sqlite

@@ -10,7 +10,7 @@
 // without FX: any punctuation matches any, numbers may be shorter than their element, and
 // elements left over at the end of the text take their defaults.
 
-#include "platform/db/DateTime.h"
+#include "platform/text/DateTime.h"
 
 #include <QString>
 
@@ -19,26 +19,26 @@
 namespace vorna::db::sqlite {
 
 /// TO_CHAR(date, model).
-QString formatDate(Days days, const QString &model, const QString &language);
+QString formatDate(text::Days days, const QString &model, const QString &language);
 
 /// Whether the text is a valid date format model.
 bool isDateModel(const QString &model);
 
 /// TO_DATE(text, model): a year or month left out is today's (read from now, only when
 /// needed), a day left out is the 1st, a time left out is midnight.
-Days parseDate(const QString &text, const QString &model, const QString &language,
-                   const std::function<Days()> &now);
+text::Days parseDate(const QString &text, const QString &model, const QString &language,
+                   const std::function<text::Days()> &now);
 
 /// TRUNC(date, unit) and ROUND(date, unit); unit as in Oracle ("DD", "MM", "YYYY", "HH24",
 /// "IW", ...).
-Days truncDate(Days days, const QString &unit);
-Days roundDate(Days days, const QString &unit);
+text::Days truncDate(text::Days days, const QString &unit);
+text::Days roundDate(text::Days days, const QString &unit);
 
 /// ADD_MONTHS: the same day months later (or earlier), the month's last day when the day is
 /// past it or is its month's last; the time is kept.
-Days addMonths(Days days, int months);
+text::Days addMonths(text::Days days, int months);
 
 /// LAST_DAY: the last day of the date's month, time kept.
-Days lastDay(Days days);
+text::Days lastDay(text::Days days);
 
 } // namespace vorna::db::sqlite

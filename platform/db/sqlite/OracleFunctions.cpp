@@ -488,8 +488,8 @@ void sign(Call &c)
 void sysdate(Call &c)
 {
     // Oracle's DATE holds whole seconds.
-    const qint64 ms = std::llround(c.context().clock() * double(kMsecsPerDay));
-    c.setDate(double(ms - ((ms % 1000) + 1000) % 1000) / double(kMsecsPerDay));
+    const qint64 ms = std::llround(c.context().clock() * double(text::kMsecsPerDay));
+    c.setDate(double(ms - ((ms % 1000) + 1000) % 1000) / double(text::kMsecsPerDay));
 }
 
 void addMonthsFn(Call &c)
@@ -531,7 +531,7 @@ void lengthFn(Call &c)
     if (c.isNull(0))
         c.setNull();
     else
-        c.setInteger(text::length(c.text(0)));
+        c.setInteger(oratext::length(c.text(0)));
 }
 
 void substrFn(Call &c)
@@ -541,7 +541,7 @@ void substrFn(Call &c)
         return;
     }
     const std::optional<qint64> length = c.count() == 3 ? c.whole(2) : std::nullopt;
-    c.setText(text::substr(c.text(0), *c.whole(1), length));
+    c.setText(oratext::substr(c.text(0), *c.whole(1), length));
 }
 
 template <bool Left>
@@ -552,7 +552,7 @@ void padFn(Call &c)
         return;
     }
     const QString fill = c.count() == 3 ? c.text(2) : u" "_s;
-    c.setText(text::pad(c.text(0), *c.whole(1), fill, Left));
+    c.setText(oratext::pad(c.text(0), *c.whole(1), fill, Left));
 }
 
 void instrFn(Call &c)
@@ -566,7 +566,7 @@ void instrFn(Call &c)
     if (occurrence < 1)
         throw OracleError(("ORA-01428: argument '" + QString::number(occurrence)
                            + "' is out of range").toStdString());
-    c.setInteger(text::instr(c.text(0), c.text(1), position, occurrence));
+    c.setInteger(oratext::instr(c.text(0), c.text(1), position, occurrence));
 }
 
 void replaceFn(Call &c)
@@ -589,7 +589,7 @@ void trimFn(Call &c)
         return;
     }
     const QString set = c.count() == 2 ? c.text(1) : u" "_s;
-    c.setText(text::trim(c.text(0), set, Leading, Trailing));
+    c.setText(oratext::trim(c.text(0), set, Leading, Trailing));
 }
 
 template <QString (*Op)(const QString &)>
@@ -625,7 +625,7 @@ void likeFn(Call &c)
             throw OracleError("ORA-01425: escape character must be character string of length 1");
         escape = e[0];
     }
-    c.setInteger(text::like(c.text(1), c.text(0), escape) ? 1 : 0);
+    c.setInteger(oratext::like(c.text(1), c.text(0), escape) ? 1 : 0);
 }
 
 // ---- Registration ----
@@ -691,7 +691,7 @@ const FunctionSpec kFunctions[] = {
     {"RTRIM", 1, 2, sqlFunction<trimFn<false, true>>},
     {"UPPER", 1, 1, sqlFunction<caseFn<upper>>},
     {"LOWER", 1, 1, sqlFunction<caseFn<lower>>},
-    {"INITCAP", 1, 1, sqlFunction<caseFn<text::initCap>>},
+    {"INITCAP", 1, 1, sqlFunction<caseFn<oratext::initCap>>},
     {"LIKE", 2, 3, sqlFunction<likeFn>},
 };
 

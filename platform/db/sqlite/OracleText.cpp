@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vorna::db::sqlite::text {
+namespace vorna::db::sqlite::oratext {
 
 namespace {
 
@@ -178,4 +178,4 @@ bool like(const QString &s, const QString &pattern, std::optional<char32_t> esca
     return pi == steps.size();
 }
 
-} // namespace vorna::db::sqlite::text
+} // namespace vorna::db::sqlite::oratext

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace vorna::db::sqlite::text {
+namespace vorna::db::sqlite::oratext {
 
 /// Characters in the text.
 qint64 length(const QString &s);
@@ -35,4 +35,4 @@ QString initCap(const QString &s);
 /// following '%', '_' or escape literal. Throws OracleError for a bad escape.
 bool like(const QString &s, const QString &pattern, std::optional<char32_t> escape);
 
-} // namespace vorna::db::sqlite::text
+} // namespace vorna::db::sqlite::oratext

@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
 #include "platform/db/Session.h"
+#include "platform/db/Session.h"
 #include "platform/db/sqlite/ConnectionContext.h"
 #include "platform/db/sqlite/OracleFunctions.h"
 #include "platform/db/sqlite/SqliteValues.h"
@@ -218,7 +219,8 @@ public:
     std::unique_ptr<Statement> prepare(const QString &text) override
     {
         const QStringList parts = translateStatement(
-            text, [this](const QString &name) { return m_context->hasNiladicFunction(name); });
+            text, m_context->hostSchemas,
+            [this](const QString &name) { return m_context->hasNiladicFunction(name); });
         if (parts.isEmpty())
             throw DbError(QStringLiteral("Empty statement"), SQLITE_MISUSE, text);
         std::vector<StmtPtr> statements;
@@ -253,6 +255,15 @@ std::unique_ptr<Connection> openConnection(const QStringList &params)
 {
     return std::make_unique<SqliteConnection>(params);
 }
+
+// The driver registers itself with the session when the engine is loaded, so every program
+// linking the engine can open "SQLITE" connections without a call of its own.
+namespace {
+[[maybe_unused]] const bool registered = [] {
+    Session::defaultSession().registerDriver(QStringLiteral("SQLITE"), openConnection);
+    return true;
+}();
+} // namespace
 
 ConnectionContext *contextOfConnection(Connection &connection)
 {

@@ -91,20 +91,12 @@ bool isWord(const Token &t, const char *word)
     return t.kind == Kind::Word && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
-bool isHostSchema(const QString &word)
-{
-    static const QStringList schemas = {QStringLiteral("VORNA"),     QStringLiteral("VORNA_MAT"),
-                                        QStringLiteral("VORNA_FIS"), QStringLiteral("VORNA_VEN"),
-                                        QStringLiteral("VORNA_PCP"), QStringLiteral("VORNA_PEC")};
-    return schemas.contains(word.toUpper());
-}
-
 bool significant(const Token &t)
 {
     return t.kind != Kind::Space && t.kind != Kind::Comment;
 }
 
-// Index of the next significant token after i, or -1.
+// Index of the previous significant token before i, or -1.
 int previousSignificant(const QList<Token> &tokens, int i)
 {
     for (int j = i - 1; j >= 0; --j) {
@@ -130,10 +122,10 @@ bool textIs(const QList<Token> &tokens, int i, const char *text)
 }
 
 // SCHEMA.NAME[.NAME] written without blanks becomes one quoted name.
-void mergeQualifiedNames(QList<Token> &tokens)
+void mergeQualifiedNames(QList<Token> &tokens, const QStringList &schemas)
 {
     for (int i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].kind != Kind::Word || !isHostSchema(tokens[i].text))
+        if (tokens[i].kind != Kind::Word || !schemas.contains(tokens[i].text, Qt::CaseInsensitive))
             continue;
         if (textIs(tokens, i - 1, "."))
             continue;
@@ -340,10 +332,11 @@ std::optional<QList<Token>> setRole(const QList<Token> &tokens)
 
 } // namespace
 
-QStringList translateStatement(const QString &oracleSql, const NiladicLookup &isNiladic)
+QStringList translateStatement(const QString &oracleSql, const QStringList &hostSchemas,
+                               const NiladicLookup &isNiladic)
 {
     QList<Token> tokens = tokenize(oracleSql);
-    mergeQualifiedNames(tokens);
+    mergeQualifiedNames(tokens, hostSchemas);
 
     const int first = nextSignificant(tokens, -1);
     QList<QList<Token>> statements;

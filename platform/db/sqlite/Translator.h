@@ -1,8 +1,8 @@
 #pragma once
 // Oracle-to-SQLite statement translation, token by token (never inside literals, quoted
 // names or comments):
-//  - a name qualified by a host schema (VORNA, VORNA_MAT, VORNA_FIS, VORNA_VEN, VORNA_PCP,
-//    VORNA_PEC) becomes one quoted name: VORNA_PCP.LOTE_ENTRADA -> "VORNA_PCP.LOTE_ENTRADA";
+//  - a name qualified by one of the host's schemas (the connection's list, compared without
+//    case) becomes one quoted name: VORNA_PCP.LOTE_ENTRADA -> "VORNA_PCP.LOTE_ENTRADA";
 //    when it names a function written without parentheses, "()" is added;
 //  - bare SYSDATE and USER become SYSDATE() and USER();
 //  - DELETE name gains FROM;
@@ -25,6 +25,7 @@ namespace vorna::db::sqlite {
 using NiladicLookup = std::function<bool(const QString &name)>;
 
 /// The SQLite statements, in order, that carry out the Oracle statement.
-QStringList translateStatement(const QString &oracleSql, const NiladicLookup &isNiladic);
+QStringList translateStatement(const QString &oracleSql, const QStringList &hostSchemas,
+                               const NiladicLookup &isNiladic);
 
 } // namespace vorna::db::sqlite

@@ -1,0 +1,311 @@
+#include "est03/frame/Preview.h"
+
+#include "platform/text/Formats.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/LibraryApplication.h"
+
+#include <QInputDialog>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace vorna::est03::frame {
+
+namespace {
+
+// One step of the page box's keyboard paging is the scroll bar's own increment.
+constexpr int kPageKeySteps = 10;
+
+enum class Glyph { First, Prior, Next, Last, Print };
+
+// The toolbar glyphs, drawn rather than shipped as images so they stay sharp at any size.
+QIcon drawGlyph(Glyph glyph)
+{
+    constexpr int kSize = 32;
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QColor ink(20, 40, 110);
+    p.setBrush(ink);
+    auto triangle = [&](double tipX, double baseX) {
+        QPainterPath path;
+        path.moveTo(tipX, 16);
+        path.lineTo(baseX, 6);
+        path.lineTo(baseX, 26);
+        path.closeSubpath();
+        p.drawPath(path);
+    };
+    switch (glyph) {
+    case Glyph::First:
+        p.drawRect(QRectF(7, 6, 3, 20));
+        triangle(11, 24);
+        break;
+    case Glyph::Prior:
+        triangle(9, 22);
+        break;
+    case Glyph::Next:
+        triangle(23, 10);
+        break;
+    case Glyph::Last:
+        triangle(21, 8);
+        p.drawRect(QRectF(22, 6, 3, 20));
+        break;
+    case Glyph::Print:
+        p.setPen(QPen(ink, 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 3, 14, 10));    // paper going in
+        p.setBrush(QColor(150, 160, 180));
+        p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(8, 20, 16, 9));    // the printed sheet
+        p.drawLine(QPointF(11, 24), QPointF(21, 24));
+        break;
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TF_Preview::TF_Preview(QWidget *owner)
+    : QDialog(owner)
+{
+    ui.setupUi(this);
+    ui.B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui.B_Imprime->setIcon(drawGlyph(Glyph::Print));
+    ui.SpeedButton3->setIcon(drawGlyph(Glyph::First));
+    ui.SpeedButton4->setIcon(drawGlyph(Glyph::Prior));
+    ui.SpeedButton5->setIcon(drawGlyph(Glyph::Next));
+    ui.SpeedButton6->setIcon(drawGlyph(Glyph::Last));
+    for (QToolButton *button : {ui.B_Sair, ui.B_Imprime})
+        button->setIconSize(QSize(24, 24));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->addAction(ui.Imprime1);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(ui.IrParaPagina1);
+    PopupMenu1->addAction(ui.Zoom1);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(ui.Sair1);
+    // The shortcuts work anywhere in the window, with or without the menu.
+    addActions({ui.Imprime1, ui.IrParaPagina1, ui.Zoom1, ui.Sair1, ui.Localizar1,
+                ui.LocalizarProxima1});
+
+    // The page box has the focus when the window shows; its entering generates the pages.
+    ui.NumEdit1->setFocus();
+    connectHandlers();
+}
+
+void TF_Preview::connectHandlers()
+{
+    using ui::guard;
+    connect(this, &QWidget::customContextMenuRequested, this,
+            guard([this](const QPoint &at) { PopupMenu1->popup(mapToGlobal(at)); }));
+    connect(ui.B_Sair, &QToolButton::clicked, this, guard([this](bool) { B_SairClick(); }));
+    connect(ui.B_Imprime, &QToolButton::clicked, this, guard([this](bool) { B_ImprimeClick(); }));
+    connect(ui.SpeedButton3, &QToolButton::clicked, this, guard([this](bool) { SpeedButton3Click(); }));
+    connect(ui.SpeedButton4, &QToolButton::clicked, this, guard([this](bool) { SpeedButton4Click(); }));
+    connect(ui.SpeedButton5, &QToolButton::clicked, this, guard([this](bool) { SpeedButton5Click(); }));
+    connect(ui.SpeedButton6, &QToolButton::clicked, this, guard([this](bool) { SpeedButton6Click(); }));
+    connect(ui.ppViewer1, &report::PageViewer::pageChanged, this,
+            guard([this](int) { ppViewer1PageChange(); }));
+    connect(ui.ppViewer1, &report::PageViewer::statusChanged, this,
+            guard([this](const QString &) { ppViewer1StatusChange(); }));
+    connect(ui.NumEdit1, &ui::controls::TNumEdit::entered, this, guard([this] { NumEdit1Enter(); }));
+    connect(ui.NumEdit1, &ui::controls::TNumEdit::exited, this, guard([this] { NumEdit1Exit(); }));
+    connect(ui.NumEdit1, &ui::controls::TNumEdit::keyDown, this,
+            guard([this](int key, Qt::KeyboardModifiers modifiers) { NumEdit1KeyDown(key, modifiers); }));
+    // Only a choice of the user applies a zoom; setting the item from code does not.
+    connect(ui.AdrockComboBox1, &QComboBox::activated, this,
+            guard([this](int) { AdrockComboBox1Change(); }));
+
+    connect(ui.Imprime1, &QAction::triggered, this, guard([this](bool) { ui.B_Imprime->click(); }));
+    connect(ui.IrParaPagina1, &QAction::triggered, this, guard([this](bool) { ui.NumEdit1->setFocus(); }));
+    connect(ui.Zoom1, &QAction::triggered, this, guard([this](bool) { ui.AdrockComboBox1->setFocus(); }));
+    connect(ui.Sair1, &QAction::triggered, this, guard([this](bool) { ui.B_Sair->click(); }));
+    connect(ui.Localizar1, &QAction::triggered, this, guard([this](bool) { LocalizarClick(); }));
+    connect(ui.LocalizarProxima1, &QAction::triggered, this,
+            guard([this](bool) { LocalizarProximaClick(); }));
+}
+
+void TF_Preview::Execute(report::Report &report)
+{
+    m_report = &report;
+    ui.ppViewer1->setDocument(nullptr);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    exec();
+}
+
+void TF_Preview::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ui::guarded([this] { FormShow(); });
+}
+
+void TF_Preview::FormShow()
+{
+    Executed = false;
+    // The viewer starts at page width: the list only shows it.
+    ui.AdrockComboBox1->setCurrentIndex(0);
+}
+
+void TF_Preview::B_SairClick()
+{
+    close();
+}
+
+void TF_Preview::B_ImprimeClick()
+{
+    if (m_report)
+        m_report->printToPrinter(true);
+}
+
+void TF_Preview::SpeedButton3Click()
+{
+    ui.ppViewer1->firstPage();
+}
+
+void TF_Preview::SpeedButton4Click()
+{
+    ui.ppViewer1->priorPage();
+}
+
+void TF_Preview::SpeedButton5Click()
+{
+    ui.ppViewer1->nextPage();
+}
+
+void TF_Preview::SpeedButton6Click()
+{
+    ui.ppViewer1->lastPage();
+}
+
+void TF_Preview::ppViewer1PageChange()
+{
+    ui.NumEdit1->setValue(ui.ppViewer1->absolutePageNo());
+}
+
+void TF_Preview::ppViewer1StatusChange()
+{
+    ui.L_Status->setText(ui.ppViewer1->status());
+}
+
+void TF_Preview::NumEdit1Enter()
+{
+    if (Executed || !m_report)
+        return;
+    ui.ppViewer1->setDocument(&m_report->generate());
+    Executed = true;
+}
+
+void TF_Preview::NumEdit1Exit()
+{
+    // A value that does not read back as a whole number fails as a conversion error.
+    ui.ppViewer1->gotoPage(int(text::strToInt(text::floatToStr(ui.NumEdit1->value()))));
+}
+
+void TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers modifiers)
+{
+    QScrollBar *vertical = ui.ppViewer1->verticalScrollBar();
+    QScrollBar *horizontal = ui.ppViewer1->horizontalScrollBar();
+    const bool ctrlAlone = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        NumEdit1Exit();
+        break;
+    case Qt::Key_PageDown:
+        if (vertical->value() == vertical->maximum()) {
+            ui.ppViewer1->nextPage();
+            vertical->setValue(0);
+        } else {
+            vertical->setValue(vertical->value() + kPageKeySteps * vertical->singleStep());
+        }
+        break;
+    case Qt::Key_PageUp:
+        if (vertical->value() == 0) {
+            ui.ppViewer1->priorPage();
+            vertical->setValue(vertical->maximum());
+        } else {
+            vertical->setValue(vertical->value() - kPageKeySteps * vertical->singleStep());
+        }
+        break;
+    case Qt::Key_Home:
+        if (ctrlAlone)
+            ui.ppViewer1->firstPage();
+        else
+            vertical->setValue(0);
+        break;
+    case Qt::Key_End:
+        if (ctrlAlone)
+            ui.ppViewer1->lastPage();
+        else
+            vertical->setValue(vertical->maximum());
+        break;
+    case Qt::Key_Up:
+        vertical->setValue(vertical->value() - vertical->singleStep());
+        break;
+    case Qt::Key_Down:
+        vertical->setValue(vertical->value() + vertical->singleStep());
+        break;
+    case Qt::Key_Left:
+        horizontal->setValue(horizontal->value() - horizontal->singleStep());
+        break;
+    case Qt::Key_Right:
+        horizontal->setValue(horizontal->value() + horizontal->singleStep());
+        break;
+    default:
+        break;
+    }
+}
+
+void TF_Preview::AdrockComboBox1Change()
+{
+    using Zoom = report::PageViewer::ZoomSetting;
+    const QString item = ui.AdrockComboBox1->currentText();
+    if (item == QStringLiteral("Largura da Página"))
+        ui.ppViewer1->setZoomSetting(Zoom::PageWidth);
+    else if (item == QStringLiteral("Página Inteira"))
+        ui.ppViewer1->setZoomSetting(Zoom::WholePage);
+    else if (item == QStringLiteral("Tamanho Normal"))
+        ui.ppViewer1->setZoomPercentage(100);
+    else if (item.endsWith(u'%'))
+        ui.ppViewer1->setZoomPercentage(item.chopped(1).toInt());
+    ui.NumEdit1->setFocus();
+}
+
+void TF_Preview::LocalizarClick()
+{
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("F_Localizar"));
+    dialog.setWindowTitle(QStringLiteral("Localizar"));
+    dialog.setLabelText(QStringLiteral("Texto a localizar:"));
+    dialog.setTextValue(m_findText);
+    if (dialog.exec() != QDialog::Accepted || dialog.textValue().isEmpty())
+        return;
+    findText(dialog.textValue());
+}
+
+void TF_Preview::LocalizarProximaClick()
+{
+    if (m_findText.isEmpty())
+        LocalizarClick();
+    else
+        findText(m_findText);
+}
+
+void TF_Preview::findText(const QString &text)
+{
+    m_findText = text;
+    if (!ui.ppViewer1->findNext(text))
+        ui::showInformation(QStringLiteral("Texto não encontrado: \"%1\".").arg(text));
+}
+
+} // namespace vorna::est03::frame

@@ -1,0 +1,85 @@
+// The three exports of libest03.so and the load sequence that runs when the host maps it.
+// Only these functions are visible; no exception crosses them.
+#include "include/vorna/est03.h"
+
+#include "est03/shell/LibraryState.h"
+#include "est03/shell/Lifecycle.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SilentAbort.h"
+
+#include <cstring>
+
+#define EST03_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+void succeed(Est03CallStatus *status)
+{
+    if (status) {
+        status->failed = 0;
+        status->message[0] = '\0';
+    }
+}
+
+void fail(Est03CallStatus *status, const char *message)
+{
+    if (!status) {
+        // Nobody to hand the error to: the user sees it.
+        vorna::ui::LibraryApplication::instance().handleException(
+            std::make_exception_ptr(std::runtime_error(message)));
+        return;
+    }
+    status->failed = 1;
+    std::strncpy(status->message, message, sizeof status->message - 1);
+    status->message[sizeof status->message - 1] = '\0';
+}
+
+template <typename F>
+void exported(Est03CallStatus *status, F &&body) noexcept
+{
+    try {
+        body();
+        succeed(status);
+    } catch (const vorna::ui::SilentAbort &) {
+        succeed(status);
+    } catch (const std::exception &e) {
+        fail(status, e.what());
+    } catch (...) {
+        fail(status, "Unknown error");
+    }
+}
+
+__attribute__((constructor)) void onLoad()
+{
+    try {
+        vorna::est03::shell::loadLibrary();
+    } catch (...) {
+        // A failed start leaves the instances unset; the exports then report it.
+    }
+}
+
+} // namespace
+
+EST03_EXPORT void DBSync(Est03CallStatus *status, VornaDbHandle database, void *)
+{
+    exported(status, [database] {
+        if (!vorna::est03::shell::DataModule_Library())
+            throw std::runtime_error("The library did not start (no data module)");
+        vorna::est03::shell::syncDatabase(database);
+    });
+}
+
+EST03_EXPORT void Ex_F_REstoqueGeral(Est03CallStatus *status, unsigned char modal)
+{
+    exported(status, [modal] {
+        if (!vorna::est03::shell::DataModule_Library())
+            throw std::runtime_error("The library did not start (no data module)");
+        vorna::est03::shell::openStockReport(modal != 0);
+    });
+}
+
+EST03_EXPORT void LibExit(void)
+{
+    exported(nullptr, [] { vorna::est03::shell::finalizeLibrary(); });
+}

@@ -1,0 +1,57 @@
+#include "est03/shell/InstallationSettings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace vorna::est03::shell {
+
+QString InstallationSettings::defaultPath()
+{
+    const QString explicitPath = qEnvironmentVariable("VORNA_SETTINGS");
+    if (!explicitPath.isEmpty())
+        return explicitPath;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("vorna/est03.ini"));
+}
+
+namespace {
+
+void overrideFromEnvironment(QString &value, const char *variable)
+{
+    if (qEnvironmentVariableIsSet(variable))
+        value = qEnvironmentVariable(variable);
+}
+
+} // namespace
+
+InstallationSettings InstallationSettings::load(const QString &path)
+{
+    InstallationSettings s;
+    const QFileInfo info(path);
+    if (info.exists()) {
+        const auto othersMayRead = QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if (info.permissions() & othersMayRead) {
+            // Secrets in a file others can read are not used; the owner must fix the mode.
+            s.fileProblem = QStringLiteral("The settings file %1 is readable by other users; "
+                                           "make it private (chmod 600) to use it.")
+                                .arg(path);
+        } else {
+            QSettings ini(path, QSettings::IniFormat);
+            s.driverName = ini.value(QStringLiteral("database/driver"), s.driverName).toString();
+            s.serverName = ini.value(QStringLiteral("database/server")).toString();
+            s.userName = ini.value(QStringLiteral("database/user")).toString();
+            s.password = ini.value(QStringLiteral("database/password")).toString();
+            s.rolePassword = ini.value(QStringLiteral("role/password")).toString();
+        }
+    }
+    overrideFromEnvironment(s.driverName, "VORNA_DB_DRIVER");
+    overrideFromEnvironment(s.serverName, "VORNA_DB_SERVER");
+    overrideFromEnvironment(s.userName, "VORNA_DB_USER");
+    overrideFromEnvironment(s.password, "VORNA_DB_PASSWORD");
+    overrideFromEnvironment(s.rolePassword, "VORNA_ROLE_PASSWORD");
+    return s;
+}
+
+} // namespace vorna::est03::shell

@@ -1,0 +1,160 @@
+#include "est03/shell/Lifecycle.h"
+
+#include "est03/errors/Erro.h"
+#include "est03/lookup/PesquisaGlobal.h"
+#include "est03/lookup/PesquisaGlobal2.h"
+#include "est03/lookup/PesquisaGlobal5.h"
+#include "est03/lookup/PesquisaGlobal5Report.h"
+#include "est03/shell/DataModuleLibrary.h"
+#include "est03/shell/LibraryState.h"
+#include "est03/shell/UVorna.h"
+#include "est03/stock/REstoqueGeral.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/LibraryApplication.h"
+
+#include <memory>
+
+namespace vorna::est03::shell {
+
+namespace {
+
+std::unique_ptr<LibraryState> &state()
+{
+    static std::unique_ptr<LibraryState> instance;
+    return instance;
+}
+
+ui::LibraryApplication &application()
+{
+    return ui::LibraryApplication::instance();
+}
+
+// Clears the reference before destroying what it designated.
+template <typename T>
+void destroy(T *&reference)
+{
+    T *object = reference;
+    reference = nullptr;
+    delete object;
+}
+
+} // namespace
+
+LibraryState *libraryState()
+{
+    return state().get();
+}
+
+lookup::TF_PesquisaGlobal *F_PesquisaGlobal()
+{
+    return state() ? state()->pesquisaGlobal : nullptr;
+}
+
+lookup::TF_PesquisaGlobal2 *F_PesquisaGlobal2()
+{
+    return state() ? state()->pesquisaGlobal2 : nullptr;
+}
+
+lookup::TF_PesquisaGlobal5 *F_PesquisaGlobal5()
+{
+    return state() ? state()->pesquisaGlobal5 : nullptr;
+}
+
+lookup::TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report()
+{
+    return state() ? state()->pesquisaGlobal5Report : nullptr;
+}
+
+errors::TF_Erro *F_Erro()
+{
+    return state() ? state()->erro : nullptr;
+}
+
+TDataModule_Library *DataModule_Library()
+{
+    return state() ? state()->dataModule : nullptr;
+}
+
+QPointer<stock::TF_REstoqueGeral> F_REstoqueGeral()
+{
+    return state() ? state()->estoqueGeral : nullptr;
+}
+
+const text::FormatSettings &libraryFormats()
+{
+    return state() ? state()->formats : text::standardFormats();
+}
+
+void loadLibrary()
+{
+    ui::LibraryApplication &app = application();
+    app.setApplicationName("est03");
+    state() = std::make_unique<LibraryState>();
+    LibraryState &s = *state();
+    s.pesquisaGlobal = app.createOwnedWindow<lookup::TF_PesquisaGlobal>();
+    s.pesquisaGlobal2 = app.createOwnedWindow<lookup::TF_PesquisaGlobal2>();
+    s.pesquisaGlobal5 = app.createOwnedWindow<lookup::TF_PesquisaGlobal5>();
+    s.pesquisaGlobal5Report = app.createOwnedWindow<lookup::TF_PesquisaGlobal5Report>();
+    s.erro = app.createOwnedWindow<errors::TF_Erro>();
+    s.dataModule = new TDataModule_Library(app.mainWindow());
+    s.formats.shortDateFormat = QStringLiteral("dd/mm/yyyy");
+    s.dataModule->Database1.setFormats(s.formats);
+}
+
+void syncDatabase(const void *handle)
+{
+    application().mainWindow();
+    application().setExceptionHandler([](const std::exception &error) {
+        if (errors::TF_Erro *erro = F_Erro())
+            erro->Translate(error);
+        else
+            ui::showError(QString::fromUtf8(error.what()));
+    });
+    DataModule_Library()->bindToHost(handle);
+}
+
+bool clocksAgree(double serverDays, double localDays)
+{
+    return !(serverDays - 0.125 > localDays || serverDays + 0.125 < localDays);
+}
+
+void openStockReport(bool modal)
+{
+    LibraryState &s = *state();
+    auto *window = application().createOwnedWindow<stock::TF_REstoqueGeral>();
+    s.estoqueGeral = window;
+    double server = 0;
+    try {
+        server = DataHoraServidor();
+    } catch (...) {
+        if (modal)
+            delete window;
+        throw;
+    }
+    const double local = s.localClock();
+    if (!modal) {
+        window->show();
+        return;
+    }
+    if (clocksAgree(server, local))
+        window->exec();
+    else
+        ui::showWarning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    delete window;
+}
+
+void finalizeLibrary()
+{
+    if (LibraryState *s = state().get()) {
+        destroy(s->pesquisaGlobal);
+        destroy(s->pesquisaGlobal2);
+        destroy(s->pesquisaGlobal5);
+        destroy(s->pesquisaGlobal5Report);
+        destroy(s->erro);
+        destroy(s->dataModule);
+        state().reset();
+    }
+    application().finalize();
+}
+
+} // namespace vorna::est03::shell

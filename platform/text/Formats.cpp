@@ -1,0 +1,119 @@
+#include "platform/text/Formats.h"
+
+#include "platform/text/ConversionError.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace vorna::text {
+
+const FormatSettings &standardFormats()
+{
+    static const FormatSettings settings;
+    return settings;
+}
+
+QString floatToStr(double value, const FormatSettings &fs)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+    // 15 significant digits as the platform prints, then drop a trailing zero fraction.
+    QString text = QString::number(value, 'g', 15);
+    if (text.contains(u'e')) {
+        text = text.toUpper();
+    }
+    text.replace(u'.', fs.decimalSeparator);
+    return text;
+}
+
+namespace {
+
+[[noreturn]] void badNumber(const QString &text, const char *kind)
+{
+    throw ConversionError(QStringLiteral("'%1' is not a valid %2").arg(text, QLatin1String(kind)));
+}
+
+} // namespace
+
+double strToFloat(const QString &text, const FormatSettings &fs)
+{
+    QString t = text.trimmed();
+    const QChar dec = fs.decimalSeparator;
+    if (t.isEmpty() || (t.contains(u'.') && dec != u'.'))
+        badNumber(text, "floating point value");
+    t.replace(dec, u'.');
+    bool ok = false;
+    double value = t.toDouble(&ok);
+    if (!ok)
+        badNumber(text, "floating point value");
+    return value;
+}
+
+bool tryStrToInt(const QString &text, qint64 *value)
+{
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!integer.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    qint64 v = text.toLongLong(&ok);
+    if (ok && value)
+        *value = v;
+    return ok;
+}
+
+qint64 strToInt(const QString &text)
+{
+    qint64 value = 0;
+    if (!tryStrToInt(text.trimmed(), &value))
+        badNumber(text, "integer value");
+    return value;
+}
+
+QString dateToStr(Days value, const FormatSettings &fs)
+{
+    return formatDateTime(fs.shortDateFormat, value, fs);
+}
+
+QString dateTimeToStr(Days value, const FormatSettings &fs)
+{
+    QString text = dateToStr(value, fs);
+    const QTime t = fromDays(value).time();
+    if (t.msecsSinceStartOfDay() != 0)
+        text += u' ' + formatDateTime(fs.longTimeFormat, value, fs);
+    return text;
+}
+
+Days strToDateTime(const QString &text, const FormatSettings &fs)
+{
+    const QString sep = QRegularExpression::escape(fs.dateSeparator);
+    const QString tsep = QRegularExpression::escape(fs.timeSeparator);
+    const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d{1,2})%1(\\d{1,2})%1(\\d{2}|\\d{4})"
+                       "(?:\\s+(\\d{1,2})%2(\\d{1,2})(?:%2(\\d{1,2}))?)?\\s*$")
+            .arg(sep, tsep));
+    const QRegularExpressionMatch m = pattern.match(text);
+    bool valid = m.hasMatch();
+    QDate date;
+    QTime time(0, 0);
+    if (valid) {
+        int year = m.captured(3).toInt();
+        if (m.captured(3).size() == 2)
+            year += 2000;
+        date = QDate(year, m.captured(2).toInt(), m.captured(1).toInt());
+        if (m.capturedLength(4) > 0)
+            time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        valid = date.isValid() && time.isValid();
+    }
+    if (!valid) {
+        const bool hasTime = text.contains(fs.timeSeparator);
+        throw ConversionError(QStringLiteral("'%1' is not a valid %2")
+                                  .arg(text, hasTime ? QStringLiteral("date and time")
+                                                     : QStringLiteral("date")));
+    }
+    return toDays(date) + double(time.msecsSinceStartOfDay()) / kMsecsPerDay;
+}
+
+} // namespace vorna::text

@@ -1,0 +1,462 @@
+// The preview window around a real report (a small layout over hand-made rows), run
+// modally in an offscreen window: opening, the page box, keyboard paging, zoom, the menu
+// shortcuts, printing, find text and a conversion error through the handler guard.
+
+#include "est03/frame/Preview.h"
+
+#include "platform/ui/controls/NumEdit.h"
+#include "platform/report/DataCursor.h"
+#include "platform/report/PageViewer.h"
+#include "platform/report/Report.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/RecordingDialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using vorna::ui::controls::TNumEdit;
+using vorna::est03::frame::TF_Preview;
+using vorna::report::PageViewer;
+using vorna::report::TextItem;
+
+namespace {
+
+constexpr int kRows = 150;
+
+// Rows "Item 001" to "Item 150" in the field ITEM.
+class RowsCursor : public vorna::report::DataCursor
+{
+public:
+    void open() override {}
+    void first() override { m_row = 0; }
+    void next() override { ++m_row; }
+    bool eof() const override { return m_row >= kRows; }
+    int position() const override { return m_row; }
+    void setPosition(int position) override { m_row = position; }
+    bool hasField(const QString &field) const override
+    {
+        return field.compare(QLatin1String("ITEM"), Qt::CaseInsensitive) == 0;
+    }
+    vorna::report::FieldValue value(const QString &) const override
+    {
+        vorna::report::FieldValue v;
+        if (eof())
+            return v;
+        v.kind = vorna::report::FieldValue::Kind::Text;
+        v.text = QStringLiteral("Item %1").arg(m_row + 1, 3, 10, QLatin1Char('0'));
+        return v;
+    }
+
+private:
+    int m_row = 0;
+};
+
+const char *const kLayout = R"(<report name="PreviewTest" pipeline="rows" paper="A4" margins="10"
+        documentName="Teste da visualização">
+  <header name="Cabecalho" height="15">
+    <label name="Titulo" left="0" top="2" width="full" height="8" size="14" style="bold"
+           align="center" text="Relatório de teste"/>
+  </header>
+  <detail name="Linha" height="6">
+    <field name="Item" left="10" top="0" width="60" height="5" field="ITEM" pipeline="rows"/>
+  </detail>
+  <footer name="Rodape" height="8">
+    <sysvar name="Paginas" right="0" top="1" width="40" height="5" align="right"
+            variable="pageOfPages"/>
+  </footer>
+</report>
+)";
+
+class PreviewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString path = m_dir.filePath(QStringLiteral("preview.xml"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kLayout);
+        file.close();
+        report = std::make_unique<vorna::report::Report>(path);
+        report->setPipeline(QStringLiteral("rows"), m_rows);
+        report->beforePrint = [this] { ++generations; };
+    }
+
+    // Runs the preview modally; `whileOpen` runs once the window is up and active. The
+    // window is closed afterwards unless the checks closed it themselves.
+    void run(const std::function<void()> &whileOpen)
+    {
+        QTimer::singleShot(0, &preview, [&] {
+            if (QTest::qWaitForWindowActive(&preview))
+                whileOpen();
+            else
+                ADD_FAILURE() << "the preview never became active";
+            if (preview.isVisible()) {
+                closedByTest = true;
+                preview.close();
+            }
+        });
+        preview.Execute(*report);
+    }
+
+    template <class W>
+    W *child(const char *name)
+    {
+        W *w = preview.findChild<W *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    TNumEdit *pageBox() { return child<TNumEdit>("NumEdit1"); }
+    PageViewer *viewer() { return child<PageViewer>("ppViewer1"); }
+    QScrollBar *vertical() { return viewer()->verticalScrollBar(); }
+
+    void typeInPageBox(const QString &digits, Qt::Key finish)
+    {
+        pageBox()->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(pageBox(), digits);
+        QTest::keyClick(pageBox(), finish);
+    }
+
+    // The page of the generated document that prints the text.
+    int pageHolding(const QString &text) const
+    {
+        for (const auto &page : report->document()->pages) {
+            for (const auto &item : page.items) {
+                if (const auto *t = std::get_if<TextItem>(&item); t && t->text == text)
+                    return page.absoluteNumber;
+            }
+        }
+        return 0;
+    }
+
+    std::unique_ptr<vorna::report::Report> report;
+    TF_Preview preview;
+    int generations = 0;
+    bool closedByTest = false;
+
+private:
+    QTemporaryDir m_dir;
+    RowsCursor m_rows;
+};
+
+TEST_F(PreviewTest, WindowCarriesItsComponentsByName)
+{
+    EXPECT_EQ(preview.objectName(), "F_Preview");
+    EXPECT_EQ(preview.windowTitle(), "Visualização");
+
+    struct Button
+    {
+        const char *name;
+        const char *text;
+        const char *hint;
+    };
+    for (const Button &b : {Button{"B_Sair", "&Sair", "Fechar a janela"},
+                            Button{"B_Imprime", "&Imprime", "Imprimir o relatório"},
+                            Button{"SpeedButton3", "", "Primeira página"},
+                            Button{"SpeedButton4", "", "Página anterior"},
+                            Button{"SpeedButton5", "", "Próxima página"},
+                            Button{"SpeedButton6", "", "Última página"}}) {
+        auto *button = child<QToolButton>(b.name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromUtf8(b.text)) << b.name;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(b.hint)) << b.name;
+        EXPECT_FALSE(button->icon().isNull()) << b.name;
+    }
+    for (const char *panel : {"ToolBar1", "Panel1", "Panel2", "Panel3", "ToolButton7"})
+        EXPECT_NE(preview.findChild<QWidget *>(QString::fromLatin1(panel)), nullptr) << panel;
+
+    TNumEdit *box = pageBox();
+    EXPECT_EQ(box->decimals(), 0);
+    EXPECT_EQ(box->value(), 1);
+    EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_TRUE(box->font().bold());
+    EXPECT_EQ(box->toolTip(), "Ir para a página ...");
+
+    auto *zoom = child<QComboBox>("AdrockComboBox1");
+    QStringList items;
+    for (int i = 0; i < zoom->count(); ++i)
+        items << zoom->itemText(i);
+    EXPECT_EQ(items, QStringList({"Largura da Página", "Página Inteira", "Tamanho Normal", "10%",
+                                  "25%", "50%", "75%", "100%", "150%"}));
+    EXPECT_EQ(child<QLabel>("L_Status")->text(), "...");
+
+    auto *menu = child<QMenu>("PopupMenu1");
+    QStringList entries;
+    for (const QAction *a : menu->actions())
+        entries << (a->isSeparator() ? QStringLiteral("-")
+                                     : a->text() + u'|' + a->shortcut().toString());
+    EXPECT_EQ(entries, QStringList({"Imprime|Ctrl+P", "-", "Ir para página ...|Ctrl+G",
+                                    "Zoom|Ctrl+Z", "-", "Sair|Esc"}));
+
+    PageViewer *v = viewer();
+    EXPECT_EQ(v->backgroundColor(), v->palette().color(QPalette::Dark));
+    EXPECT_EQ(v->pageColor(), v->palette().color(QPalette::Base));
+    EXPECT_EQ(v->deadSpace(), 30);
+}
+
+TEST_F(PreviewTest, OpensMaximisedOnTheFirstPageAtPageWidthGeneratedOnce)
+{
+    run([&] {
+        EXPECT_TRUE(preview.windowState() & Qt::WindowMaximized);
+        EXPECT_TRUE(pageBox()->hasFocus());
+        EXPECT_TRUE(preview.executed());
+        ASSERT_NE(report->document(), nullptr);
+        const int pages = int(report->document()->pages.size());
+        ASSERT_GT(pages, 3) << "the test report spans several pages";
+        EXPECT_EQ(viewer()->pageCount(), pages);
+        EXPECT_EQ(viewer()->absolutePageNo(), 1);
+        EXPECT_EQ(viewer()->zoomSetting(), PageViewer::ZoomSetting::PageWidth);
+        EXPECT_EQ(child<QComboBox>("AdrockComboBox1")->currentIndex(), 0);
+        EXPECT_EQ(pageBox()->value(), 1);
+        EXPECT_EQ(child<QLabel>("L_Status")->text(), QStringLiteral("Página 1 de %1").arg(pages));
+
+        // The page box gets the focus again and again; the pages are made once.
+        QTest::keyClick(pageBox(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(pageBox()->hasFocus());
+        EXPECT_EQ(generations, 1);
+    });
+    EXPECT_EQ(generations, 1);
+}
+
+TEST_F(PreviewTest, PageBoxGoesToTheTypedPageOnEnterOrLeaving)
+{
+    run([&] {
+        const int pages = viewer()->pageCount();
+        typeInPageBox(QStringLiteral("3"), Qt::Key_Return);
+        EXPECT_EQ(viewer()->absolutePageNo(), 3);
+        EXPECT_EQ(child<QLabel>("L_Status")->text(), QStringLiteral("Página 3 de %1").arg(pages));
+
+        typeInPageBox(QStringLiteral("2"), Qt::Key_Tab);
+        EXPECT_EQ(viewer()->absolutePageNo(), 2);
+        EXPECT_FALSE(pageBox()->hasFocus());
+
+        typeInPageBox(QStringLiteral("99"), Qt::Key_Return);
+        EXPECT_EQ(viewer()->absolutePageNo(), pages) << "past the end: the last page";
+        EXPECT_EQ(pageBox()->value(), pages) << "the box follows the viewer";
+    });
+}
+
+TEST_F(PreviewTest, PagingButtonsMoveThroughTheDocument)
+{
+    run([&] {
+        const int pages = viewer()->pageCount();
+        struct Click
+        {
+            const char *button;
+            int expected;
+        };
+        for (const Click c : {Click{"SpeedButton6", pages}, Click{"SpeedButton4", pages - 1},
+                              Click{"SpeedButton3", 1}, Click{"SpeedButton5", 2}}) {
+            child<QToolButton>(c.button)->click();
+            EXPECT_EQ(viewer()->absolutePageNo(), c.expected) << c.button;
+            EXPECT_EQ(pageBox()->value(), c.expected) << c.button;
+        }
+    });
+}
+
+// Keys in the page box scroll the page or turn it, at 150% where the page is larger than
+// the window both ways.
+TEST_F(PreviewTest, KeyboardPagingInThePageBox)
+{
+    run([&] {
+        viewer()->setZoomPercentage(150);
+        QScrollBar *v = vertical();
+        QScrollBar *h = viewer()->horizontalScrollBar();
+        ASSERT_GT(v->maximum(), 10 * v->singleStep());
+        ASSERT_GT(h->maximum(), 0);
+        const int step = v->singleStep();
+        const int pages = viewer()->pageCount();
+
+        struct KeyCase
+        {
+            const char *name;
+            int page;
+            int scroll;             // -1: the bar's maximum
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int expectedPage;
+            int expectedScroll;     // -1: the bar's maximum
+        };
+        const int end = -1;
+        const std::vector<KeyCase> cases{
+            {"PageDownScrollsTenSteps", 2, 0, Qt::Key_PageDown, {}, 2, 10 * step},
+            {"PageDownAtTheEndTurnsToTheTop", 2, end, Qt::Key_PageDown, {}, 3, 0},
+            {"PageUpScrollsTenSteps", 2, 12 * step, Qt::Key_PageUp, {}, 2, 2 * step},
+            {"PageUpAtTheTopTurnsToTheEnd", 2, 0, Qt::Key_PageUp, {}, 1, end},
+            {"CtrlHomeFirstPage", 3, 5 * step, Qt::Key_Home, Qt::ControlModifier, 1, 0},
+            {"CtrlEndLastPage", 2, 0, Qt::Key_End, Qt::ControlModifier, pages, 0},
+            {"HomeScrollsToTop", 2, 7 * step, Qt::Key_Home, {}, 2, 0},
+            {"CtrlShiftHomeIsNotExactlyCtrl", 2, 7 * step, Qt::Key_Home,
+             Qt::ControlModifier | Qt::ShiftModifier, 2, 0},
+            {"EndScrollsToEnd", 2, 0, Qt::Key_End, {}, 2, end},
+            {"DownOneStep", 2, 0, Qt::Key_Down, {}, 2, step},
+            {"UpOneStep", 2, 3 * step, Qt::Key_Up, {}, 2, 2 * step},
+        };
+        for (const KeyCase &c : cases) {
+            viewer()->gotoPage(c.page);
+            v->setValue(c.scroll == end ? v->maximum() : c.scroll);
+            pageBox()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(pageBox(), c.key, c.modifiers);
+            EXPECT_EQ(viewer()->absolutePageNo(), c.expectedPage) << c.name;
+            EXPECT_EQ(v->value(), c.expectedScroll == end ? v->maximum() : c.expectedScroll) << c.name;
+        }
+
+        h->setValue(0);
+        QTest::keyClick(pageBox(), Qt::Key_Right);
+        EXPECT_EQ(h->value(), h->singleStep());
+        QTest::keyClick(pageBox(), Qt::Key_Left);
+        EXPECT_EQ(h->value(), 0);
+    });
+}
+
+TEST_F(PreviewTest, ZoomListAppliesEachItemAndReturnsToThePageBox)
+{
+    run([&] {
+        using Zoom = PageViewer::ZoomSetting;
+        struct Item
+        {
+            Zoom setting;
+            int percentage;
+        };
+        // From "Largura da Página", Ctrl+Z and Down walk the list one item at a time.
+        const std::vector<Item> walk{{Zoom::WholePage, 100}, {Zoom::Percentage, 100},
+                                     {Zoom::Percentage, 10},  {Zoom::Percentage, 25},
+                                     {Zoom::Percentage, 50},  {Zoom::Percentage, 75},
+                                     {Zoom::Percentage, 100}, {Zoom::Percentage, 150}};
+        auto *list = child<QComboBox>("AdrockComboBox1");
+        double normalScale = 0;
+        for (const Item &item : walk) {
+            QTest::keyClick(pageBox(), Qt::Key_Z, Qt::ControlModifier);
+            ASSERT_TRUE(list->hasFocus());
+            QTest::keyClick(list, Qt::Key_Down);
+            const QString chosenText = list->currentText();
+            const std::string chosen = chosenText.toStdString();
+            EXPECT_EQ(viewer()->zoomSetting(), item.setting) << chosen;
+            EXPECT_EQ(viewer()->zoomPercentage(), item.percentage) << chosen;
+            EXPECT_TRUE(pageBox()->hasFocus()) << chosen;
+            if (chosenText == QLatin1String("Tamanho Normal")) {
+                normalScale = viewer()->scale();
+            } else if (chosenText == QLatin1String("100%")) {
+                EXPECT_DOUBLE_EQ(viewer()->scale(), normalScale);
+            }
+        }
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        EXPECT_EQ(viewer()->zoomSetting(), Zoom::PageWidth);
+    });
+}
+
+TEST_F(PreviewTest, EscClosesTheWindowThroughTheMenuShortcut)
+{
+    run([&] { QTest::keyClick(pageBox(), Qt::Key_Escape); });
+    EXPECT_FALSE(closedByTest);
+    EXPECT_FALSE(preview.isVisible());
+}
+
+TEST_F(PreviewTest, PrintGoesToThePrinterWithItsDialog)
+{
+    run([&] {
+        bool dialogShown = false;
+        QTimer::singleShot(0, &preview, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            dialogShown = dialog != nullptr;
+            if (dialog)
+                dialog->reject();
+        });
+        QTest::keyClick(pageBox(), Qt::Key_P, Qt::ControlModifier);
+        EXPECT_TRUE(dialogShown);
+        EXPECT_TRUE(preview.isVisible());
+        EXPECT_EQ(generations, 1) << "the printer gets the pages already made";
+    });
+}
+
+TEST_F(PreviewTest, RightClickOpensThePopupMenu)
+{
+    run([&] {
+        auto *menu = child<QMenu>("PopupMenu1");
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 100),
+                                viewer()->viewport()->mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(viewer()->viewport(), &click);
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        menu->close();
+    });
+}
+
+TEST_F(PreviewTest, FindTextTurnsToTheMatchAndSaysWhenThereIsNone)
+{
+    RecordingDialogs dialogs;
+    run([&] {
+        // Answers the find dialog that the next Ctrl+F opens.
+        auto answer = [this](const QString &text) {
+            QTimer::singleShot(0, &preview, [text] {
+                auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+                ASSERT_NE(dialog, nullptr) << "Ctrl+F asks for the text";
+                dialog->setTextValue(text);
+                dialog->accept();
+            });
+        };
+        auto find = [this] {
+            QTest::keyClick(pageBox(), Qt::Key_F, Qt::ControlModifier);
+            // Offscreen there is no window manager to give the activation back.
+            QApplication::setActiveWindow(&preview);
+        };
+        const int expected = pageHolding(QStringLiteral("Item 120"));
+        ASSERT_GT(expected, 1);
+        answer(QStringLiteral("item 120"));
+        find();
+        EXPECT_EQ(viewer()->absolutePageNo(), expected);
+        EXPECT_EQ(pageBox()->value(), expected);
+        ASSERT_TRUE(viewer()->currentMatch().has_value());
+
+        // F3 goes on with the same text: "Item 12" is also in "Item 120" to "Item 129".
+        answer(QStringLiteral("Item 12"));
+        find();
+        const auto first = *viewer()->currentMatch();
+        QTest::keyClick(pageBox(), Qt::Key_F3);
+        const auto second = *viewer()->currentMatch();
+        EXPECT_TRUE(second.pageIndex > first.pageIndex
+                    || (second.pageIndex == first.pageIndex && second.rectMm.top() > first.rectMm.top()));
+
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        answer(QStringLiteral("Câmara 9"));
+        find();
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].kind, vorna::ui::MessageKind::Information);
+        EXPECT_EQ(dialogs.messages[0].text, "Texto não encontrado: \"Câmara 9\".");
+    });
+}
+
+TEST_F(PreviewTest, PageBoxValueThatIsNoIntegerFailsThroughTheGuard)
+{
+    RecordingDialogs dialogs;
+    run([&] {
+        viewer()->gotoPage(2);
+        pageBox()->setValue(1e20);
+        QTest::keyClick(pageBox(), Qt::Key_Return);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].kind, vorna::ui::MessageKind::Error);
+        EXPECT_EQ(dialogs.messages[0].text, "'1E+20' is not a valid integer value");
+        EXPECT_EQ(viewer()->absolutePageNo(), 2);
+    });
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "est03/errors/Erro.h"
+#include "est03/shell/DataModuleLibrary.h"
+#include "est03/shell/LibraryState.h"
+#include "est03/shell/Lifecycle.h"
+#include "est03/lookup/PesquisaGlobal.h"
+#include "est03/lookup/PesquisaGlobal2.h"
+#include "est03/lookup/PesquisaGlobal5.h"
+#include "est03/lookup/PesquisaGlobal5Report.h"
+#include "platform/db/Error.h"
+#include "platform/text/Formats.h"
+#include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SilentAbort.h"
+#include "est03/stock/REstoqueGeral.h"
+
+#include "tests/support/PlantFixture.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/RecordingDialogs.h"
+
+#include <QApplication>
+#include <QTimer>
+
+using namespace vorna;
+using namespace vorna::est03::shell;
+
+namespace {
+
+constexpr double kLocal = 46371.25;        // 15/12/2026 06:00
+constexpr double kOneSecond = 1.0 / 86400;
+
+class LifecycleTest : public PlantDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PlantDatabaseTest::SetUp();
+        text::FormatSettings hostFormats; // the host writes its dates its own way
+        hostFormats.shortDateFormat = "yyyy-mm-dd";
+        host->setFormats(hostFormats);
+        loadLibrary();
+        libraryState()->localClock = [] { return kLocal; };
+    }
+
+    void TearDown() override
+    {
+        if (DataModule_Library())
+            finalizeLibrary();
+        PlantDatabaseTest::TearDown();
+    }
+
+    // Runs a modal call, closing whatever modal window comes up; returns its title.
+    QString openModal()
+    {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                shown = w->windowTitle();
+                w->close();
+            }
+        });
+        openStockReport(true);
+        return shown;
+    }
+};
+
+TEST_F(LifecycleTest, LoadCreatesTheSixInstancesHiddenAndOwned)
+{
+    QWidget *app = ui::LibraryApplication::instance().mainWindow();
+    const QList<QObject *> instances = {F_PesquisaGlobal(), F_PesquisaGlobal2(), F_PesquisaGlobal5(),
+                                        F_PesquisaGlobal5Report(), F_Erro(), DataModule_Library()};
+    const QStringList names = {"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                               "F_PesquisaGlobal5Report", "F_Erro", "DataModule_Library"};
+    for (int i = 0; i < instances.size(); ++i) {
+        ASSERT_NE(instances[i], nullptr) << names[i].toStdString();
+        EXPECT_EQ(instances[i]->objectName(), names[i]);
+        EXPECT_EQ(instances[i]->parent(), app);
+        if (auto *w = qobject_cast<QWidget *>(instances[i])) {
+            EXPECT_FALSE(w->isVisible());
+        }
+    }
+    // Created in this order: the application window's children list keeps it.
+    QStringList order;
+    for (QObject *child : app->children())
+        order << child->objectName();
+    EXPECT_EQ(order.mid(order.indexOf("F_PesquisaGlobal"), 6), names);
+    EXPECT_EQ(libraryState()->formats.shortDateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(DataModule_Library()->Database1.formats().shortDateFormat, "dd/mm/yyyy");
+    EXPECT_EQ(host->formats().shortDateFormat, "yyyy-mm-dd");
+    EXPECT_FALSE(DataModule_Library()->Database1.isConnected());
+}
+
+TEST_F(LifecycleTest, ExitClearsEveryReferenceAndDestroysInOrder)
+{
+    QList<QPointer<QObject>> watched = {F_PesquisaGlobal(), F_PesquisaGlobal2(), F_PesquisaGlobal5(),
+                                        F_PesquisaGlobal5Report(), F_Erro(), DataModule_Library()};
+    finalizeLibrary();
+    for (const auto &p : watched)
+        EXPECT_TRUE(p.isNull());
+    EXPECT_EQ(F_PesquisaGlobal(), nullptr);
+    EXPECT_EQ(F_Erro(), nullptr);
+    EXPECT_EQ(DataModule_Library(), nullptr);
+    EXPECT_FALSE(ui::LibraryApplication::instance().hasMainWindow());
+}
+
+TEST_F(LifecycleTest, ExceptionsGoPlainBeforeSyncAndToTheErrorDialogAfter)
+{
+    RecordingDialogs dialogs;
+    ui::LibraryApplication::instance().setExceptionHandler(nullptr);
+    ui::guarded([] { throw std::runtime_error("antes"); });
+    ui::guarded([] { ui::abortSilently(); });
+    EXPECT_FALSE(ui::LibraryApplication::instance().hasExceptionHandler());
+
+    syncDatabase(handle);
+    EXPECT_TRUE(ui::LibraryApplication::instance().hasExceptionHandler());
+    ui::guarded([] { throw std::runtime_error("depois"); });
+    ui::guarded([] { ui::abortSilently(); });
+    ASSERT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(dialogs.messages[0].text, "antes");
+    EXPECT_EQ(dialogs.messages[1].text, "depois");
+    EXPECT_EQ(dialogs.messages[1].kind, ui::MessageKind::Error);
+}
+
+struct ClockCase
+{
+    const char *label;
+    double server;
+    bool shown;
+};
+
+class ClockBoundary : public LifecycleTest, public ::testing::WithParamInterface<ClockCase>
+{
+};
+
+TEST_P(ClockBoundary, ModalWindowOnlyWithinThreeHours)
+{
+    RecordingDialogs dialogs;
+    syncDatabase(handle);
+    setServerClock(GetParam().server);
+    const QString shown = openModal();
+    EXPECT_TRUE(F_REstoqueGeral().isNull()); // destroyed when the call returns
+    if (GetParam().shown) {
+        EXPECT_EQ(shown, "EST03 - Estoque Físico de Produto Acabado");
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    } else {
+        EXPECT_TRUE(shown.isEmpty());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].kind, ui::MessageKind::Warning);
+        EXPECT_EQ(dialogs.messages[0].text, "Data/hora do servidor é muito diferente do computador local.");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClockBoundary,
+    ::testing::Values(ClockCase{"same", kLocal, true},
+                      ClockCase{"exactlyThreeHoursAhead", kLocal + 0.125, true},
+                      ClockCase{"exactlyThreeHoursBehind", kLocal - 0.125, true},
+                      ClockCase{"oneSecondMoreAhead", kLocal + 0.125 + kOneSecond, false},
+                      ClockCase{"oneSecondMoreBehind", kLocal - 0.125 - kOneSecond, false}),
+    [](const auto &p) { return std::string(p.param.label); });
+
+TEST_F(LifecycleTest, NonModalCallsOpenIndependentWindowsWithoutClockCheck)
+{
+    RecordingDialogs dialogs;
+    syncDatabase(handle);
+    setServerClock(kLocal + 2);
+    openStockReport(false);
+    QPointer<est03::stock::TF_REstoqueGeral> first = F_REstoqueGeral();
+    openStockReport(false);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(F_REstoqueGeral().isNull());
+    EXPECT_NE(first.data(), F_REstoqueGeral().data());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(F_REstoqueGeral()->isVisible());
+    EXPECT_EQ(F_REstoqueGeral()->parent(), ui::LibraryApplication::instance().mainWindow());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    first->close(); // closing hides; the application object still owns it
+    EXPECT_FALSE(first.isNull());
+    finalizeLibrary();
+    EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(LifecycleTest, ServerClockFailureReachesTheCaller)
+{
+    syncDatabase(handle);
+    hostExec("DROP TABLE DUAL");
+    EXPECT_THROW(openStockReport(true), db::DbError);
+    EXPECT_TRUE(F_REstoqueGeral().isNull());
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+// Groups: breaks on a field or on printed text, page numbers restarting per group, values
+// printed only when they change, keep-together, footers that fall on a new page.
+#include "tests/platform/report/ReportTestSupport.h"
+
+using namespace vorna::report;
+using reporttest::onlyText;
+using reporttest::stringsOf;
+using reporttest::textsOf;
+
+namespace {
+
+constexpr double kTolerance = 0.2; // mm
+
+class ChamberReport : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        exec("CREATE TABLE BOXPOS (ID_CAMARA INTEGER, DESCRICAO_CAMARA VARCHAR2(40), CODIGO_PRODUTO INTEGER, "
+             "DESCRICAO_PRODUTO VARCHAR2(60), DESCRICAO_ENDERECO VARCHAR2(40), DESCRICAO_PALLET VARCHAR2(20), "
+             "NUMERO_CAIXA VARCHAR2(20), PESO NUMBER, USUARIO VARCHAR2(30))");
+        boxes.setSqlText("SELECT * FROM BOXPOS ORDER BY ID_CAMARA, CODIGO_PRODUTO, DESCRICAO_ENDERECO, "
+                         "DESCRICAO_PALLET, NUMERO_CAIXA");
+    }
+
+    void addBoxes(int camara, const QString &descricao, int produto, const QString &endereco, const QString &pallet,
+                  int count)
+    {
+        for (int i = 0; i < count; ++i, ++m_serial) {
+            exec(QStringLiteral("INSERT INTO BOXPOS VALUES (%1, '%2', %3, 'PRODUTO %3', '%4', '%5', '%6', %7, 'OPERADOR')")
+                     .arg(camara)
+                     .arg(descricao)
+                     .arg(produto)
+                     .arg(endereco, pallet)
+                     .arg(m_serial, 6, 10, QLatin1Char('0'))
+                     .arg(10 + m_serial % 7));
+        }
+    }
+
+    const ReportDocument &generate()
+    {
+        m_report = std::make_unique<Report>(reporttest::layout("chambers.xml"));
+        m_report->setPipeline("plBoxes", std::make_unique<QueryCursor>(boxes));
+        return m_report->generate();
+    }
+
+    vorna::db::Query boxes{databases, "Data_Base"};
+
+private:
+    std::unique_ptr<Report> m_report;
+    int m_serial = 1;
+};
+
+TEST_F(ChamberReport, AddressAndPalletPrintOnlyWhenTheyChangeWithinAProduct)
+{
+    addBoxes(1, "CAMARA 1", 10, "RUA A", "P1", 3);
+    addBoxes(1, "CAMARA 1", 10, "RUA B", "P1", 2);
+    addBoxes(1, "CAMARA 1", 20, "RUA B", "P1", 2); // same address, new product: printed again
+    const ReportDocument &doc = generate();
+    ASSERT_EQ(doc.pages.size(), 1u);
+    const Page &page = doc.pages[0];
+
+    EXPECT_EQ(stringsOf(page, "fldEndereco"), QStringList({"RUA A", "RUA B", "RUA B"}));
+    EXPECT_EQ(stringsOf(page, "fldPallet"), QStringList({"P1", "P1"}));
+    EXPECT_EQ(stringsOf(page, "fldCaixa").size(), 7);
+    // Each printed address stands on the line of the first box of its run.
+    const auto addresses = textsOf(page, "fldEndereco");
+    const auto numbers = textsOf(page, "fldCaixa");
+    EXPECT_NEAR(addresses[1]->rect.top(), numbers[3]->rect.top(), kTolerance);
+    EXPECT_NEAR(addresses[2]->rect.top(), numbers[5]->rect.top(), kTolerance);
+}
+
+TEST_F(ChamberReport, AddressPrintsAgainAtTheTopOfEachNewPage)
+{
+    addBoxes(1, "CAMARA 1", 10, "RUA C", "P9", 150);
+    const ReportDocument &doc = generate();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    for (const Page &page : doc.pages) {
+        SCOPED_TRACE(page.absoluteNumber);
+        EXPECT_EQ(stringsOf(page, "fldEndereco"), QStringList({"RUA C"}));
+        EXPECT_EQ(stringsOf(page, "fldPallet"), QStringList({"P9"}));
+        EXPECT_NEAR(onlyText(page, "fldEndereco").rect.top(), textsOf(page, "fldCaixa").front()->rect.top(), kTolerance);
+    }
+    EXPECT_EQ(stringsOf(doc, "fldCaixa").size(), 150);
+}
+
+TEST_F(ChamberReport, PageNumbersAndCountsRestartForEachChamber)
+{
+    addBoxes(1, "CAMARA 1", 10, "RUA A", "P1", 200);
+    addBoxes(2, "CAMARA 2", 10, "RUA A", "P1", 10);
+    const ReportDocument &doc = generate();
+    ASSERT_EQ(doc.pages.size(), 4u);
+
+    EXPECT_EQ(stringsOf(doc, "varPageNumber"), QStringList({"1", "2", "3", "1"}));
+    EXPECT_EQ(stringsOf(doc, "varPaginas"),
+              QStringList({"Página 1 de 3", "Página 2 de 3", "Página 3 de 3", "Página 1 de 1"}));
+    // The second chamber starts its own page, right under the page header.
+    EXPECT_EQ(stringsOf(doc.pages[3], "fldCamara"), QStringList({"CAMARA 2"}));
+    EXPECT_NEAR(onlyText(doc.pages[3], "fldCamara").rect.top(), 6.35 + 12 + 0.6, kTolerance);
+    EXPECT_EQ(stringsOf(doc.pages[2], "cntCamara"), QStringList({"200"}));
+    EXPECT_EQ(stringsOf(doc.pages[3], "cntGeral"), QStringList({"210"}));
+    // Carta paper: the page footer sits at the bottom of 279.4 mm.
+    EXPECT_NEAR(onlyText(doc.pages[0], "varPaginas").rect.top(), 279.4 - 6.35 - 4.0 + 0.8, kTolerance);
+    EXPECT_NEAR(onlyText(doc.pages[0], "varPaginas").rect.right(), 215.9 - 6.35, kTolerance);
+}
+
+TEST_F(ChamberReport, ChambersWithTheSamePrintedNameFormOneGroup)
+{
+    addBoxes(1, "CAMARA A", 10, "RUA A", "P1", 2);
+    addBoxes(2, "CAMARA A", 10, "RUA B", "P2", 3);
+    addBoxes(2, "CAMARA A", 11, "RUA B", "P2", 1);
+    addBoxes(3, "CAMARA B", 10, "RUA A", "P1", 4);
+    const ReportDocument &doc = generate();
+    ASSERT_EQ(doc.pages.size(), 2u); // the second chamber restarts the numbering on a new page
+
+    EXPECT_EQ(stringsOf(doc, "fldCamara"), QStringList({"CAMARA A", "CAMARA B"}));
+    EXPECT_EQ(stringsOf(doc, "cntCamara"), QStringList({"6", "4"}));
+    // Chamber 2 continues product 10 of chamber 1: the product group breaks on its own field
+    // only, so the two runs of product 10 in chamber A form one group.
+    EXPECT_EQ(stringsOf(doc, "cntProduto"), QStringList({"5", "1", "4"}));
+    EXPECT_EQ(stringsOf(doc, "cntGeral"), QStringList({"10"}));
+    EXPECT_EQ(stringsOf(doc, "sumPesoGeral"), QStringList({"127,000"})); // 11 + 12 + ... + 16 + 10 + ... + 13
+}
+
+// Lots of 5 mm lines; a page holds 247 mm of body between its 20 mm header and 10 mm footer.
+class KeepTogether : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        exec("CREATE TABLE LOTS (LOTE VARCHAR2(10), SEQ INTEGER, PESO NUMBER)");
+        lots.setSqlText("SELECT * FROM LOTS ORDER BY LOTE, SEQ");
+    }
+
+    void addLot(const QString &lote, int rows)
+    {
+        for (int i = 1; i <= rows; ++i)
+            exec(QStringLiteral("INSERT INTO LOTS VALUES ('%1', %2, 1.5)").arg(lote).arg(i));
+    }
+
+    vorna::db::Query lots{databases, "Data_Base"};
+};
+
+int pageOf(const ReportDocument &doc, const QString &source, const QString &text)
+{
+    for (const Page &page : doc.pages) {
+        if (stringsOf(page, source).contains(text))
+            return page.absoluteNumber;
+    }
+    return 0;
+}
+
+TEST_F(KeepTogether, GroupsMoveWholeToTheNextPageOrBreakWhereTheyMust)
+{
+    struct Case
+    {
+        const char *name;
+        int rowsA;
+        int rowsB;
+        bool keepTogether;
+        int pageOfHeaderB;
+        int pages;
+        QStringList sums;
+    };
+    const Case cases[] = {
+        {"fits on the next page: moves whole", 30, 20, true, 2, 2, {"45,000", "30,000"}},
+        {"same lots without keep-together: starts at once", 30, 20, false, 1, 2, {"45,000", "30,000"}},
+        {"taller than a page: starts on a fresh page, then breaks", 10, 60, true, 2, 3, {"15,000", "90,000"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("DELETE FROM LOTS");
+        addLot("A", c.rowsA);
+        addLot("B", c.rowsB);
+        lots.close(); // an open query is read as it stands
+        Report report(reporttest::layout("keep.xml"));
+        report.setPipeline("plLots", std::make_unique<QueryCursor>(lots));
+        report.group("grpLote").keepTogether = c.keepTogether;
+        const ReportDocument &doc = report.generate();
+
+        ASSERT_EQ(int(doc.pages.size()), c.pages);
+        EXPECT_EQ(pageOf(doc, "fldLote", "B"), c.pageOfHeaderB);
+        if (c.pageOfHeaderB == 2) {
+            EXPECT_NEAR(onlyText(doc.pages[1], "fldLote").rect.top(), 10 + 20 + 2, kTolerance);
+        }
+        // A restarted group adds its records once.
+        EXPECT_EQ(stringsOf(doc, "sumLote"), c.sums);
+        EXPECT_EQ(stringsOf(doc, "fldLinhaLote").size(), c.rowsA + c.rowsB);
+        EXPECT_EQ(stringsOf(doc, "varKeepPages").last(), QStringLiteral("Página %1 de %1").arg(c.pages));
+    }
+}
+
+TEST_F(KeepTogether, FooterFallingOnANewPagePrintsWithoutTheGroupHeader)
+{
+    addLot("A", 47); // header and lines fill 245 of the 247 mm; the 6 mm footer does not fit
+    Report report(reporttest::layout("keep.xml"));
+    report.setPipeline("plLots", std::make_unique<QueryCursor>(lots));
+    const ReportDocument &doc = report.generate();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    const Page &second = doc.pages[1];
+    EXPECT_TRUE(textsOf(second, "fldLote").empty());
+    EXPECT_TRUE(textsOf(second, "fldLinhaLote").empty());
+    EXPECT_NEAR(onlyText(second, "capTotalLote").rect.top(), 10 + 20 + 1, kTolerance);
+    EXPECT_EQ(onlyText(second, "sumLote").text, "70,500");
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// Layout files: page set-up, the shared frame with its overrides, and the faults that make
+// a layout refused when it is loaded.
+#include "tests/platform/report/ReportTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace vorna::report;
+using reporttest::onlyText;
+
+namespace {
+
+constexpr double kTolerance = 0.2; // mm
+
+class LayoutFiles : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        exec("CREATE TABLE LINES (TEXTO VARCHAR2(40), USUARIO VARCHAR2(30))");
+        exec("INSERT INTO LINES VALUES ('PRIMEIRA', 'OPERADOR')");
+        lines.setSqlText("SELECT * FROM LINES");
+    }
+
+    QString write(const QString &name, const QString &text)
+    {
+        const QString written = dir.filePath(name);
+        QFile file(written);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.toUtf8());
+        return written;
+    }
+
+    vorna::db::Query lines{databases, "Data_Base"};
+};
+
+TEST_F(LayoutFiles, PageSetUpComesFromTheLayout)
+{
+    struct Case
+    {
+        const char *file;
+        QSizeF paper;
+        QMarginsF margins;
+        double printableWidth;
+        const char *documentName;
+        bool allowPrintToFile;
+        double footerShift; // the frame's footer placed lower by the include
+    };
+    const Case cases[] = {
+        {"stock.xml", {210, 297}, {6.35, 6.35, 6.35, 6.35}, 197.3, "Estoque por Linha", true, 0},
+        {"landscape.xml", {297, 210}, {6.35, 6.35, 6.35, 6.35}, 284.3, "Report", true, 0},
+        {"carta.xml", {215.9, 279.4}, {10, 8, 5, 12}, 200.9, "Carta de Teste", false, 0.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        Report report(reporttest::layout(c.file));
+        const PageSetup &page = report.pageSetup();
+        EXPECT_EQ(page.sizeMm, c.paper);
+        EXPECT_EQ(page.marginsMm, c.margins);
+        EXPECT_NEAR(page.printableWidth(), c.printableWidth, 1e-9);
+        EXPECT_EQ(report.documentName(), c.documentName);
+        EXPECT_EQ(report.allowPrintToFile(), c.allowPrintToFile);
+        if (QString(c.file) == "stock.xml")
+            continue; // its data comes from the stock tests
+        report.setPipeline("plLines", std::make_unique<QueryCursor>(lines));
+        lines.close();
+        const ReportDocument &doc = report.generate();
+        ASSERT_EQ(doc.pages.size(), 1u);
+        EXPECT_EQ(doc.pages[0].sizeMm, c.paper);
+        // The page text of the shared footer ends at the right margin of every paper.
+        const TextItem &pages = onlyText(doc.pages[0], "varPaginas");
+        EXPECT_EQ(pages.text, "Página 1 de 1");
+        EXPECT_NEAR(pages.rect.right(), c.paper.width() - c.margins.right(), kTolerance);
+        EXPECT_NEAR(pages.rect.top(), c.paper.height() - c.margins.bottom() - 4.8 + 0.8 + c.footerShift, kTolerance);
+        EXPECT_EQ(onlyText(doc.pages[0], "fldUsuario").text, "OPERADOR");
+    }
+}
+
+TEST_F(LayoutFiles, IncludedFrameTakesTheIncludingTemplatesOverrides)
+{
+    Report stock(reporttest::layout("stock.xml"));
+    Report chambers(reporttest::layout("chambers.xml"));
+    EXPECT_EQ(stock.element<Label>("capEmissao").text(), "Emissão");
+    EXPECT_EQ(chambers.element<Label>("capEmissao").text(), "Emissão:");
+    EXPECT_TRUE(stock.element("lnFooter").isVisible());
+    EXPECT_FALSE(chambers.element("lnFooter").isVisible());
+    // Everything else of the fragment is as written once in the frame.
+    EXPECT_EQ(stock.element("varEmissao").rect(), chambers.element("varEmissao").rect());
+    EXPECT_EQ(&stock.element("memSif"), &stock.element("MEMSIF")) << "names are matched without case";
+    EXPECT_EQ(stock.element("capDiasEstoque").below(), &stock.element("memSif"));
+    EXPECT_EQ(stock.band("ftrStock").elements().size(), 7u);
+    EXPECT_THROW(stock.element<CheckBox>("memSif"), ReportError);
+    EXPECT_THROW(stock.element("nada"), ReportError);
+}
+
+TEST_F(LayoutFiles, FaultyLayoutsAreRefusedNamingFileLineAndElement)
+{
+    write("frame.xml", "<frame>\n<fragment name=\"footer\">\n"
+                                             "<label name=\"lblRodape\" text=\"x\"/>\n</fragment>\n</frame>\n");
+    // Element-level cases sit on line 3 of this skeleton.
+    const QString skeleton = "<report name=\"rptBad\" pipeline=\"plX\">\n<detail name=\"dtlBad\" height=\"4\">\n%1\n"
+                             "</detail>\n</report>\n";
+    struct Case
+    {
+        const char *layout; // an element on line 3 of the skeleton, or a whole layout of several lines
+        int line;
+        const char *element;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"<barcode name=\"bcX\"/>", 3, "'bcX'", "unknown element 'barcode'"},
+        {"<field name=\"fldX\" left=\"0\"/>", 3, "'fldX'", "missing field name"},
+        {"<field name=\"fldPeso\" field=\"PESO\" format=\"#,0.00.0\"/>", 3, "'fldPeso'",
+         "display format '#,0.00.0' has two decimal points in a section"},
+        {"<field name=\"fldData\" field=\"DATA\" format=\"dd/mm/#,0\"/>", 3, "'fldData'",
+         "display format 'dd/mm/#,0' mixes number and date placeholders"},
+        {"<field name=\"fldKg\" field=\"PESO\" format=\"#,0 'kg\"/>", 3, "'fldKg'",
+         "display format '#,0 'kg' has an unclosed quote"},
+        {"<calc name=\"sumX\" field=\"PESO\" format=\"%\"/>", 3, "'sumX'", "display format '%' has no number or date placeholder"},
+        {"<sysvar name=\"varX\" variable=\"date\" format=\"#,0\"/>", 3, "'varX'", "display format '#,0' is not a date format"},
+        {"<sysvar name=\"varY\" variable=\"hoje\"/>", 3, "'varY'",
+         "attribute 'variable': 'hoje' is not one of dateTime, date, time, page, pageCount, pageOfPages"},
+        {"<label name=\"lblX\" heigth=\"4\"/>", 3, "'lblX'", "unknown attribute 'heigth'"},
+        {"<label name=\"lblX\" left=\"1,5\"/>", 3, "'lblX'", "attribute 'left': '1,5' is not a number"},
+        {"<label name=\"lblX\" wordWrap=\"sim\"/>", 3, "'lblX'", "attribute 'wordWrap': 'sim' is neither true nor false"},
+        {"<box name=\"boxX\" fill=\"amarelo\"/>", 3, "'boxX'", "attribute 'fill': 'amarelo' is not a colour"},
+        {"<label name=\"lblX\" style=\"negrito\"/>", 3, "'lblX'", "unknown font style 'negrito'"},
+        {"<calc name=\"sumX\" field=\"PESO\" resetGroup=\"grpNada\"/>", 3, "'sumX'", "no group 'grpNada' in the report"},
+        {"<field name=\"fldX\" field=\"A\" resetGroup=\"grpNada\"/>", 3, "'fldX'", "resetGroup needs suppressRepeated"},
+        {"<label name=\"lblX\" below=\"lblNada\"/>", 3, "'lblX'", "no earlier element 'lblNada' in the band to place it below"},
+        {"<label name=\"lblX\"/><label name=\"LBLX\"/>", 3, "'LBLX'", "the name is used twice"},
+        {"<include ref=\"frame.xml#cabecalho\"/>", 3, "<include>",
+         "no fragment 'cabecalho' in '%DIR%/frame.xml'"},
+        {"<include ref=\"frame.xml#footer\"><set name=\"lblNada\" text=\"y\"/></include>", 3, "'lblNada'",
+         "no element of that name in fragment 'frame.xml#footer'"},
+        {"<include ref=\"frame.xml\"/>", 3, "<include>", "reference 'frame.xml' is not file#fragment"},
+        {"<subreport name=\"srX\" pipeline=\"plY\" columns=\"6 x\"><detail/></subreport>", 3, "'srX'",
+         "column position 'x' is not a number"},
+        {"<subreport name=\"srX\" pipeline=\"plY\"><title/></subreport>", 3, "'srX'", "the sub-report has no detail band"},
+        {"<subreport name=\"srX\" pipeline=\"plY\"><detail><subreport name=\"srY\" pipeline=\"plZ\"><detail/></subreport>"
+         "</detail></subreport>",
+         3, "'srY'", "a sub-report cannot hold another sub-report"},
+        {"<report name=\"rptBad\" pipeline=\"plX\">\n<header>\n<subreport name=\"srX\" pipeline=\"plY\"><detail/></subreport>\n"
+         "</header>\n<detail/>\n</report>\n",
+         3, "'srX'", "a sub-report cannot print in a page header or footer"},
+        {"<report name=\"rptBad\" pipeline=\"plX\">\n<pipeline name=\"plX\" fields=\"A B\"/>\n<detail>\n"
+         "<field name=\"fldC\" field=\"c\"/>\n</detail>\n</report>\n",
+         4, "'fldC'", "pipeline 'plX' has no field 'c'"},
+        {"<report name=\"rptBad\" pipeline=\"plX\">\n<group name=\"grpX\"/>\n<detail/>\n</report>\n", 2, "'grpX'",
+         "a group breaks on either a field or an element"},
+        {"<report name=\"rptBad\" pipeline=\"plX\">\n<group name=\"grpX\" element=\"fldNada\"><groupHeader/></group>\n"
+         "<detail/>\n</report>\n",
+         2, "'grpX'", "no text element 'fldNada' in the group header"},
+        {"<report name=\"rptBad\" pipeline=\"plX\" paper=\"A3\">\n<detail/>\n</report>\n", 1, "'rptBad'", "unknown paper 'A3'"},
+        {"<report name=\"rptBad\" pipeline=\"plX\">\n<bands/>\n<detail/>\n</report>\n", 2, "<bands>", "unknown element 'bands'"},
+        {"<report name=\"rptBad\" pipeline=\"plX\">\n<detail/>\n<detail/>\n</report>\n", 3, "<detail>", "a second <detail> band"},
+        {"<report name=\"rptBad\" pipeline=\"plX\">\n<header/>\n</report>\n", 1, "'rptBad'", "the report has no detail band"},
+        {"<report name=\"rptBad\">\n<detail/>\n</report>\n", 1, "'rptBad'", "missing pipeline name"},
+        {"<relatorio/>\n", 1, "<relatorio>", "a layout starts with <report>, not <relatorio>"},
+        {"<report name=\"rptBad\" pipeline=\"plX\">\n<detail>\n<label name=\"a\">\n</detail>\n</report>\n", 4, "XML",
+         "Opening and ending tag mismatch."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.layout);
+        const QString text = QString(c.layout).contains(u'\n') ? QString(c.layout) : skeleton.arg(c.layout);
+        const QString bad = write("bad.xml", text);
+        QString reason = c.reason;
+        reason.replace("%DIR%", dir.path());
+        EXPECT_EQ(reporttest::reportErrorOf([&] { Report report(bad); }),
+                  QStringLiteral("%1:%2: %3: %4").arg(bad).arg(c.line).arg(c.element, reason));
+    }
+}
+
+TEST_F(LayoutFiles, AFormatThatCannotApplyToTheDataStopsTheRun)
+{
+    const QString layout = write("format.xml", "<report name=\"rptFormat\" pipeline=\"plLines\">\n<detail height=\"4\">\n"
+                                             "<field name=\"fldTexto\" field=\"TEXTO\" format=\"#,0.00;-#,0.00\"/>\n"
+                                             "</detail>\n</report>\n");
+    Report report(layout);
+    report.setPipeline("plLines", std::make_unique<QueryCursor>(lines));
+    EXPECT_EQ(reporttest::reportErrorOf([&] { report.generate(); }),
+              "Element 'fldTexto', field 'TEXTO': display format '#,0.00;-#,0.00' does not apply to text value");
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "platform/text/Formats.h"
+#include "platform/text/ConversionError.h"
+
+#include "tests/support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorna::text;
+
+namespace {
+
+struct FloatCase
+{
+    const char *format;
+    double value;
+    const char *text;
+};
+
+class FormatFloat : public ::testing::TestWithParam<FloatCase>
+{
+};
+
+TEST_P(FormatFloat, Table)
+{
+    const FloatCase &c = GetParam();
+    EXPECT_EQ(formatFloat(c.format, c.value), QString::fromUtf8(c.text)) << c.format << " " << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, FormatFloat,
+    ::testing::Values(FloatCase{"#,0;-#,0", 1234567, "1.234.567"},
+                      FloatCase{"#,0;-#,0", -1234.4, "-1.234"},
+                      FloatCase{"#,0;-#,0", 0, "0"},
+                      FloatCase{"#,0.000;-#,0.000", 1234.5678, "1.234,568"},
+                      FloatCase{"#,0.000;-#,0.000", -0.0004, "0,000"},
+                      FloatCase{"#,0.000;-#,0.000", -12.5, "-12,500"},
+                      FloatCase{"#,0.00;-#,0.00", 2.005, "2,01"},
+                      FloatCase{"#,0.0;-#,0.0", 999.96, "1.000,0"},
+                      FloatCase{"#,0.000;-#,0.000;''", 0, ""},
+                      FloatCase{"#,0.###", 1.5, "1,5"},
+                      FloatCase{"000", 7, "007"},
+                      FloatCase{"0.00 'kg'", 3, "3,00 kg"},
+                      FloatCase{"#,0", -5, "-5"}));
+
+TEST(Formats, DatesThroughFormats)
+{
+    const Days d = toDays(QDateTime(QDate(2026, 12, 5), QTime(8, 7, 9)));
+    EXPECT_EQ(formatDateTime("dd/mm/yyyy hh:nn", d), "05/12/2026 08:07");
+    EXPECT_EQ(formatDateTime("d/m/yy h:n:s", d), "5/12/26 8:7:9");
+    EXPECT_EQ(formatDateTime("hh:mm", d), "08:07"); // mm after hh is minutes
+    EXPECT_EQ(formatDateTime("'Data:' dd", d), "Data: 05");
+    EXPECT_EQ(dateToStr(d), "05/12/2026");
+    EXPECT_EQ(dateTimeToStr(d), "05/12/2026 08:07:09");
+    EXPECT_EQ(dateTimeToStr(std::floor(d)), "05/12/2026");
+}
+
+TEST(Formats, TextToValues)
+{
+    EXPECT_DOUBLE_EQ(strToFloat(" 12,5 "), 12.5);
+    EXPECT_DOUBLE_EQ(strToFloat("-3"), -3.0);
+    for (const char *bad : {"", "12.5", "1,2,3", "abc", "1e"})
+        EXPECT_THROW(strToFloat(bad), ConversionError) << bad;
+    EXPECT_EQ(strToInt("42"), 42);
+    for (const char *bad : {"2.5", "2 ", "", "1-"}) {
+        qint64 v = 0;
+        EXPECT_FALSE(tryStrToInt(bad, &v)) << bad;
+    }
+    EXPECT_DOUBLE_EQ(strToDateTime("31/12/1899"), 1.0);
+    EXPECT_DOUBLE_EQ(strToDateTime("01/01/1900 12:00"), 2.5);
+    EXPECT_THROW(strToDateTime("31/02/2026"), ConversionError);
+    EXPECT_THROW(strToDateTime("hoje"), ConversionError);
+    EXPECT_EQ(floatToStr(0.1 + 0.2), "0,3");
+}
+
+TEST(DateTime, DaysRoundTrip)
+{
+    EXPECT_DOUBLE_EQ(toDays(QDate(1899, 12, 30)), 0.0);
+    EXPECT_DOUBLE_EQ(toDays(QDate(2026, 12, 15)), 46371.0);
+    const QDateTime t(QDate(2026, 12, 15), QTime(23, 59, 59, 999));
+    EXPECT_EQ(fromDays(toDays(t)).date(), t.date());
+    EXPECT_EQ(fromDays(toDays(t)).time(), t.time());
+    // A time that a daylight-saving change skips locally is still a plain value.
+    const QDateTime gap(QDate(2018, 11, 4), QTime(0, 30), Qt::UTC);
+    EXPECT_DOUBLE_EQ(toDays(gap), toDays(QDate(2018, 11, 4)) + 0.5 / 24);
+    EXPECT_EQ(fromDays(toDays(gap)), gap);
+    Days d = 0;
+    EXPECT_TRUE(parseIsoDays("2026-12-15T06:00:00", &d));
+    EXPECT_DOUBLE_EQ(d, 46371.25);
+    EXPECT_FALSE(parseIsoDays("15/12/2026", &d));
+}
+
+} // namespace
