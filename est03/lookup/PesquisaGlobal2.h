@@ -1,7 +1,7 @@
 #pragma once
-// Search dialog TF_PesquisaGlobal2: the library keeps one hidden instance, F_PesquisaGlobal2, for
-// every use while it is loaded. This window carries its identity and lifetime; its
-// search behaviour is built on it.
+// The library-wide search dialog window F_PesquisaGlobal2 (class TF_PesquisaGlobal2): the load sequence
+// creates it hidden and LibExit destroys it. It holds the window's identity and
+// lifetime only; it has no search behaviour.
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
 #include "host/database/DemoSchema.h"
 
-#include "DemoSchemaSql.h"
 #include "platform/db/Error.h"
+#include "platform/db/SqlFile.h"
 
 #include <QString>
 
@@ -22,14 +22,19 @@ void executeScript(sqlite3 *db, const char *script, const char *what)
                       rc);
 }
 
+QByteArray schemaScript(const QString &fileName)
+{
+    return db::readSqlFile(QStringLiteral(":/host/database/") + fileName).toUtf8();
+}
+
 void createTables(sqlite3 *db)
 {
-    executeScript(db, sql::kSchema, "tables");
+    executeScript(db, schemaScript(QStringLiteral("schema.sql")).constData(), "tables");
 }
 
 void createIndexes(sqlite3 *db)
 {
-    executeScript(db, sql::kIndexes, "indexes");
+    executeScript(db, schemaScript(QStringLiteral("indexes.sql")).constData(), "indexes");
 }
 
 void createSchema(sqlite3 *db)

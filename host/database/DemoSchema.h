@@ -1,7 +1,11 @@
 #pragma once
 // The demo plant database's schema: every table, the box-position view and the indexes
 // the report's statements need, created on a raw SQLite connection. The SQL text lives in
-// schema.sql and indexes.sql beside this file and is built into the binary.
+// schema.sql, indexes.sql and session.sql beside this file, built in as Qt resources
+// (":/host/database/schema.sql").
+
+#include <QByteArray>
+#include <QString>
 
 struct sqlite3;
 
@@ -18,6 +22,10 @@ void createIndexes(sqlite3 *db);
 
 /// createTables then createIndexes: an empty plant database ready for hand-made rows.
 void createSchema(sqlite3 *db);
+
+/// The text of one of the schema's SQL files ("schema.sql", "indexes.sql", "session.sql").
+/// Throws vorna::db::DbError when the program holds no such file.
+QByteArray schemaScript(const QString &fileName);
 
 /// Runs a script of statements separated by semicolons; a failure throws DbError with the
 /// database's message, what naming the script ("tables", "indexes").

@@ -1,6 +1,5 @@
 #include "host/database/HostFunctions.h"
 
-#include "DemoSchemaSql.h"
 #include "host/database/DemoSchema.h"
 #include "host/database/ErrorMessages.h"
 #include "host/database/HostFormats.h"
@@ -373,7 +372,7 @@ void registerHostFunctions(ConnectionContext &context)
     for (const HostFunction &f : kFunctions)
         context.addFunction(QString::fromUtf8(f.name), f.arguments, f.function, f.deterministic,
                             new SharedState(state), releaseState);
-    executeScript(context.db(), sql::kSession, "session objects");
+    executeScript(context.db(), schemaScript(QStringLiteral("session.sql")).constData(), "session objects");
 }
 
 } // namespace vorna::demo

@@ -104,6 +104,42 @@ TEST_F(ExportsTest, SyncReadsSessionRowsThenModalWindowOpensAndCloses)
     }
 }
 
+TEST_F(ExportsTest, HostComponentOfTheSameNameDoesNotCaptureTheLibrarysQueries)
+{
+    // The host has its own "Data_Base", bound to another plant database whose session table
+    // holds a row of its own, and a host format of its own.
+    const QString otherPath = dir.filePath("other.db");
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(otherPath.toUtf8().constData(), &raw), SQLITE_OK);
+    vorna::demo::createSchema(raw);
+    sqlite3_close(raw);
+    vorna::db::Connection *other = vorna::db::Session::defaultSession().openConnection(
+        "SQLITE", {"DATABASE NAME=" + otherPath, "USER NAME=OUTRO"});
+    vorna::db::Database hostDataBase(hostDatabases, "Data_Base");
+    hostDataBase.bind(other);
+    vorna::text::FormatSettings hostFormats;
+    hostFormats.shortDateFormat = "yyyy-mm-dd";
+    hostDataBase.setFormats(hostFormats);
+    vorna::db::Query otherRows(hostDatabases, "data_base");
+    otherRows.setSqlText("INSERT INTO vorna.vorna_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '2', 1)");
+    otherRows.execSql();
+
+    hostExec("INSERT INTO vorna.vorna_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '3', 1)");
+    Est03CallStatus status{};
+    dbSync(&status, reinterpret_cast<VornaDbHandle>(handle), nullptr);
+    ASSERT_EQ(status.failed, 0) << status.message;
+    EXPECT_EQ(hostValue("SELECT COUNT(*) FROM vorna.vorna_session").toInt(), 0); // the handle's rows
+    vorna::db::Query left(hostDatabases, "Data_Base");
+    left.setSqlText("SELECT COUNT(*) FROM vorna.vorna_session");
+    left.open();
+    EXPECT_EQ(left.field(0).asInteger(), 1); // the host's own database is untouched
+    EXPECT_EQ(openAndClose(1, &status), "EST03 - Estoque Físico de Produto Acabado");
+    EXPECT_EQ(status.failed, 0) << status.message;
+    left.close();
+    hostDataBase.close();
+    vorna::db::Session::defaultSession().closeConnection(other);
+}
+
 TEST_F(ExportsTest, ModalCallWarnsWhenTheClocksDisagree)
 {
     Est03CallStatus status{};

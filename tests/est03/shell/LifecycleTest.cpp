@@ -1,6 +1,7 @@
 #include "est03/errors/Erro.h"
 #include "est03/shell/DataModuleLibrary.h"
 #include "est03/shell/LibraryState.h"
+#include "est03/shell/UVorna.h"
 #include "est03/shell/Lifecycle.h"
 #include "est03/lookup/PesquisaGlobal.h"
 #include "est03/lookup/PesquisaGlobal2.h"
@@ -86,6 +87,17 @@ TEST_F(LifecycleTest, LoadCreatesTheSixInstancesHiddenAndOwned)
     EXPECT_EQ(DataModule_Library()->Database1.formats().shortDateFormat, "dd/mm/yyyy");
     EXPECT_EQ(host->formats().shortDateFormat, "yyyy-mm-dd");
     EXPECT_FALSE(DataModule_Library()->Database1.isConnected());
+}
+
+TEST_F(LifecycleTest, DatesReachTheInListInTheLibrarysFormatWhateverTheHostUses)
+{
+    // SetUp gave the host's database "yyyy-mm-dd": the library still writes "dd/mm/yyyy",
+    // which the session's IN-list conversion reads.
+    syncDatabase(handle);
+    InsereClausulaIn(4, QDate(2026, 12, 15));
+    EXPECT_EQ(hostValue("SELECT DATA FROM VORNA.CLAUSULA_IN WHERE CHAVE = 4").toDouble(),
+              text::toDays(QDate(2026, 12, 15)));
+    EXPECT_EQ(host->formats().shortDateFormat, "yyyy-mm-dd");
 }
 
 TEST_F(LifecycleTest, ExitClearsEveryReferenceAndDestroysInOrder)
