@@ -3,6 +3,9 @@
 #include "est03/shell/VariantTypes.h"
 #include "platform/db/Error.h"
 #include "est03/shell/LibraryQuery.h"
+#include "est03/shell/LibraryState.h"
+#include "platform/text/ConversionError.h"
+#include "platform/text/Formats.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -54,20 +57,58 @@ QString UsuarioBanco()
     return q.fieldByName(QStringLiteral("USER")).asString();
 }
 
+namespace {
+
+// The type of a table's column, read from an empty result.
+db::FieldType columnType(const QString &table, const QString &column)
+{
+    LibraryQuery q;
+    q.setSql({QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table +
+              QStringLiteral(" WHERE 1 = 0")});
+    q.open();
+    return q.field(0).dataType();
+}
+
+// The key travels as text in the library's formats; like the database's implicit conversion,
+// the key column's type decides how that text is read ("12,5" in a number column, "15/12/2026"
+// in a date column). A text that does not read as that type stays text and finds no row.
+void bindKey(db::Param &param, db::FieldType type, const QString &key)
+{
+    try {
+        switch (type) {
+        case db::FieldType::Float:
+        case db::FieldType::Integer:
+            param.setAsFloat(text::strToFloat(key, libraryFormats()));
+            return;
+        case db::FieldType::Date:
+        case db::FieldType::DateTime:
+            param.setAsDateTime(text::strToDateTime(key, libraryFormats()));
+            return;
+        default:
+            break;
+        }
+    } catch (const text::ConversionError &) {
+    }
+    param.setAsString(key);
+}
+
+} // namespace
+
 QVariant BuscaCampo(const QString &table, const QString &field, const QString &keyField,
                     const QString &filter, const QVariant &keyValue)
 {
+    const db::FieldType keyType = columnType(table, keyField);
     LibraryQuery q;
     QStringList sql = {QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + table +
                        QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = :1")};
     if (!filter.isEmpty())
         sql << QStringLiteral("AND (") + filter + u')';
     q.setSql(sql);
-    q.paramByName(QStringLiteral("1")).setAsString(variantToText(keyValue));
+    bindKey(q.paramByName(QStringLiteral("1")), keyType, variantToText(keyValue));
     q.open();
     if (q.isEmpty())
         return {};
-    return q.field(0).value();
+    return q.field(0).asVariant();
 }
 
 QVariant EmpresaAtual()

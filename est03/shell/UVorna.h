@@ -27,8 +27,10 @@ std::optional<QImage> LogotipoEmpresa();
 /// The user name of the database session.
 QString UsuarioBanco();
 
-/// SELECT field FROM table WHERE keyField = :1 [AND (filter)], the key bound as text. The
-/// first column of the first row, or a null variant when there is none. table, field,
+/// SELECT field FROM table WHERE keyField = :1 [AND (filter)], the key written as text in the
+/// library's formats and read as the key column's type (a number or date column converts it,
+/// as the database's implicit conversion does). The first column of the first row (a date
+/// column as a QDateTime), or a null variant when there is none. table, field,
 /// keyField and filter are the callers' own constants; only the key comes from the user.
 QVariant BuscaCampo(const QString &table, const QString &field, const QString &keyField,
                     const QString &filter, const QVariant &keyValue);

@@ -20,6 +20,14 @@ QVariant Field::value() const
     return m_query->cell(m_index);
 }
 
+QVariant Field::asVariant() const
+{
+    const QVariant &v = m_query->cell(m_index);
+    if (!v.isNull() && (m_type == FieldType::Date || m_type == FieldType::DateTime))
+        return text::fromDays(asDateTime());
+    return v;
+}
+
 bool Field::isNull() const
 {
     return m_query->cell(m_index).isNull();

@@ -25,6 +25,9 @@ public:
 
     /// The raw value: double, qint64, QString, QByteArray or null.
     QVariant value() const;
+    /// The value as its field type holds it: a QDateTime for a date or date-time field (a
+    /// date column read anywhere stays a date), else the raw value.
+    QVariant asVariant() const;
     bool isNull() const;
 
     double asFloat() const;

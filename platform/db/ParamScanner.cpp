@@ -24,16 +24,19 @@ ScannedSql scanParameters(const QString &sql)
 {
     ScannedSql out;
     out.text.reserve(sql.size());
-    bool inQuote = false;
+    QChar quote; // the quote character of the literal or quoted name the scan is in
     const int n = int(sql.size());
     for (int i = 0; i < n; ++i) {
         const QChar c = sql[i];
-        if (c == u'\'') {
-            inQuote = !inQuote;
+        if (c == u'\'' || c == u'"') {
+            if (quote.isNull())
+                quote = c;
+            else if (quote == c)
+                quote = QChar();
             out.text += c;
             continue;
         }
-        if (inQuote || c != u':') {
+        if (!quote.isNull() || c != u':') {
             out.text += c;
             continue;
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The one scanner of parameters in statement text. A colon followed by a name (letters,
-// digits, underscore; a name may be all digits, as in ":1") outside single quotes is a
+// digits, underscore; a name may be all digits, as in ":1") outside quotes (a single-quoted
+// literal or a double-quoted name, each closed only by its own quote character) is a
 // parameter; two adjacent colons are one literal colon. Comments are not skipped: a
 // parameter written inside a comment counts, which is why switched-off clauses double
 // their colons.

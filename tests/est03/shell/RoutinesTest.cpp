@@ -108,6 +108,23 @@ TEST_F(RoutinesTest, BuscaCampoBindsTheKeyAsText)
     EXPECT_TRUE(BuscaCampo("VORNA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", QVariant()).isNull());
 }
 
+TEST_F(RoutinesTest, BuscaCampoReadsTheKeyAsItsColumnsTypeAndKeepsDates)
+{
+    hostExec("CREATE TABLE VORNA.CHAVES (PESO NUMBER, DIA DATE, NOME VARCHAR2(20))");
+    hostExec("INSERT INTO VORNA.CHAVES VALUES (12.5, :D, 'doze e meio')",
+             {text::toDays(QDateTime(QDate(2026, 12, 15), QTime(8, 30)))});
+    // A number key travels as "12,5", a date key as "15/12/2026 08:30:00".
+    EXPECT_EQ(BuscaCampo("VORNA.CHAVES", "NOME", "PESO", "", 12.5).toString(), "doze e meio");
+    EXPECT_EQ(BuscaCampo("VORNA.CHAVES", "NOME", "DIA", "", QDateTime(QDate(2026, 12, 15), QTime(8, 30)))
+                  .toString(),
+              "doze e meio");
+    EXPECT_TRUE(BuscaCampo("VORNA.CHAVES", "NOME", "PESO", "", QString("doze")).isNull());
+    const QVariant day = BuscaCampo("VORNA.CHAVES", "DIA", "NOME", "", QString("doze e meio"));
+    ASSERT_EQ(day.typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(day.toDateTime().date(), QDate(2026, 12, 15));
+    EXPECT_EQ(day.toDateTime().time(), QTime(8, 30));
+}
+
 TEST_F(RoutinesTest, InListRowsByVariantType)
 {
     LimpaClausulaIn(4);

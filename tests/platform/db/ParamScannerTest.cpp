@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Inside single quotes nothing is a parameter and colons stay as written.
         ScanCase{"t = '10:00' and u = :U", {"U"}, "t = '10:00' and u = ?1"},
         ScanCase{"t = 'it''s :X' || :Y", {"Y"}, "t = 'it''s :X' || ?1"},
+        // Nor inside a double-quoted name, and each quote closes only its own kind.
+        ScanCase{"SELECT 1 \"HORA:MIN\" FROM DUAL", {}, "SELECT 1 \"HORA:MIN\" FROM DUAL"},
+        ScanCase{"'a\"b' = :X and \"c'd\" = :Y", {"X", "Y"}, "'a\"b' = ?1 and \"c'd\" = ?2"},
         // Comments are not skipped.
         ScanCase{"/* :IN_COMMENT */ :B", {"IN_COMMENT", "B"}, "/* ?1 */ ?2"},
         ScanCase{"-- :L\n:M", {"L", "M"}, "-- ?1\n?2"},

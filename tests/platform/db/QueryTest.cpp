@@ -257,9 +257,12 @@ TEST_F(QueryTest, LiteralColonReachesTheDatabaseOnce)
     // Outside quotes "::" is one colon: here both colons sit inside literals.
     EXPECT_EQ(q.fieldByName("T").asString(), "a::-b::c");
     Query r(databases, "Data_Base");
-    r.setSqlText("SELECT 1 \"A::B\" FROM BOX WHERE ID = 1");
+    // A double-quoted name is quoted too: its colons are neither parameters nor doubled.
+    r.setSqlText("SELECT 1 \"A::B\", 2 \"HORA:MIN\" FROM BOX WHERE ID = 1");
+    EXPECT_TRUE(r.params().names().isEmpty());
     r.open();
-    EXPECT_EQ(r.field(0).fieldName(), "A:B");
+    EXPECT_EQ(r.field(0).fieldName(), "A::B");
+    EXPECT_EQ(r.field(1).fieldName(), "HORA:MIN");
 }
 
 } // namespace
