@@ -1,0 +1,300 @@
+#include "cli/sql/SqlConsole.h"
+
+#include "host/database/HostFunctions.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseList.h"
+#include "platform/db/Error.h"
+#include "platform/db/ParamScanner.h"
+#include "platform/db/Query.h"
+#include "platform/db/Session.h"
+#include "platform/db/sqlite/ConnectionContext.h"
+#include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/Translator.h"
+#include "platform/text/ConversionError.h"
+#include "platform/text/Formats.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace vorna::cli {
+
+namespace {
+
+const QString kDatabaseName = QStringLiteral("PLANT");
+
+QString readAllInput(const QString &path)
+{
+    QFile file;
+    const bool opened = path.isEmpty() ? file.open(stdin, QIODevice::ReadOnly)
+                                       : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        throw std::runtime_error(QStringLiteral("Cannot read '%1': %2")
+                                     .arg(path.isEmpty() ? QStringLiteral("standard input") : path,
+                                          file.errorString())
+                                     .toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+// NAME=TYPE:VALUE, TYPE one of text, float, integer, date, datetime, null.
+void bindParam(db::Query &query, const QString &spec, const text::FormatSettings &formats)
+{
+    const qsizetype eq = spec.indexOf(u'=');
+    const qsizetype colon = spec.indexOf(u':', eq + 1);
+    if (eq <= 0 || colon < 0)
+        throw std::runtime_error(("Parameter '" + spec + "' is not NAME=TYPE:VALUE").toStdString());
+    const QString name = spec.left(eq);
+    const QString type = spec.mid(eq + 1, colon - eq - 1).toLower();
+    const QString value = spec.mid(colon + 1);
+    if (!query.params().names().contains(name, Qt::CaseInsensitive))
+        throw std::runtime_error(("The statement has no parameter '" + name + "'").toStdString());
+    db::Param &p = query.paramByName(name);
+    if (type == QLatin1String("text")) {
+        p.setAsString(value);
+    } else if (type == QLatin1String("float")) {
+        p.setAsFloat(text::strToFloat(value, formats));
+    } else if (type == QLatin1String("integer")) {
+        p.setAsInteger(text::strToInt(value));
+    } else if (type == QLatin1String("date") || type == QLatin1String("datetime")) {
+        text::Days days = 0;
+        if (!text::parseIsoDays(value, &days))
+            days = text::strToDateTime(value, formats);
+        if (type == QLatin1String("date"))
+            p.setAsDate(days);
+        else
+            p.setAsDateTime(days);
+    } else if (type == QLatin1String("null")) {
+        p.setNull();
+    } else {
+        throw std::runtime_error(("Unknown parameter type '" + type + "' (text, float, integer, "
+                                  "date, datetime, null)").toStdString());
+    }
+}
+
+bool isNumeric(db::FieldType type)
+{
+    return type == db::FieldType::Float || type == db::FieldType::Integer;
+}
+
+QString csvCell(const QString &text)
+{
+    if (!text.contains(u';') && !text.contains(u'"') && !text.contains(u'\n'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+void print(std::FILE *out, const QString &line)
+{
+    std::fputs(line.toUtf8().constData(), out);
+    std::fputc('\n', out);
+}
+
+// Column names, then the rows, aligned (numbers to the right) or as CSV with ';'.
+void printRows(db::Query &query, bool csv, std::FILE *out)
+{
+    const int columns = query.fieldCount();
+    std::vector<QStringList> rows(1);
+    for (int c = 0; c < columns; ++c)
+        rows[0] << query.field(c).fieldName();
+    for (query.first(); !query.eof(); query.next()) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c)
+            row << query.field(c).asString();
+        rows.push_back(row);
+    }
+    if (csv) {
+        for (const QStringList &row : rows) {
+            QStringList cells;
+            for (const QString &cell : row)
+                cells << csvCell(cell);
+            print(out, cells.join(u';'));
+        }
+        return;
+    }
+    std::vector<qsizetype> widths(size_t(columns), 0);
+    for (const QStringList &row : rows)
+        for (int c = 0; c < columns; ++c)
+            widths[size_t(c)] = std::max(widths[size_t(c)], row[c].size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c) {
+            const bool right = r > 0 && isNumeric(query.field(c).dataType());
+            cells << (right ? rows[r][c].rightJustified(widths[size_t(c)])
+                            : rows[r][c].leftJustified(widths[size_t(c)]));
+        }
+        QString line = cells.join(QStringLiteral("  "));
+        while (line.endsWith(u' '))
+            line.chop(1);
+        print(out, line);
+        if (r == 0) {
+            QStringList rules;
+            for (qsizetype w : widths)
+                rules << QString(w, u'-');
+            print(out, rules.join(QStringLiteral("  ")));
+        }
+    }
+    print(out, QStringLiteral("(%1 row%2)").arg(rows.size() - 1).arg(rows.size() == 2 ? "" : "s"));
+}
+
+bool returnsRows(const QString &statement)
+{
+    const QString first = statement.trimmed().section(QRegularExpression(QStringLiteral("\\s")), 0, 0).toUpper();
+    return first == QLatin1String("SELECT") || first == QLatin1String("WITH");
+}
+
+} // namespace
+
+QString sqlConsoleUsage()
+{
+    return QStringLiteral(
+        "usage: vorna-sql --db FILE [--param NAME=TYPE:VALUE ...] [--csv] [--translate]\n"
+        "                 [-c SQL | FILE]\n"
+        "Runs Oracle SQL text through the engine on a plant database as the report library runs\n"
+        "it: the plant's session functions and national settings (decimal comma, dates as\n"
+        "dd/mm/yyyy), SYSDATE fixed by VORNA_SYSDATE (ISO date-time) when set. The statement\n"
+        "comes from -c, from FILE, or from standard input; a line holding only \"/\" separates\n"
+        "statements.\n"
+        "  --db FILE                 the plant database (SQLite file)\n"
+        "  --param NAME=TYPE:VALUE   binds :NAME; TYPE is text, float, integer, date, datetime\n"
+        "                            or null; dates as dd/mm/yyyy [hh:nn[:ss]] or ISO 8601\n"
+        "  --csv                     rows as CSV with ';' between cells\n"
+        "  --translate               prints the SQLite text of each statement instead of\n"
+        "                            running it\n"
+        "  -c SQL                    the statement itself\n"
+        "  --help                    this text\n"
+        "Rows print with their column names, aligned. A failure prints the engine's message\n"
+        "to standard error and ends with status 1; a bad command line with status 2.\n");
+}
+
+std::optional<SqlConsoleOptions> parseSqlConsoleOptions(const QStringList &args, QString *error,
+                                                        bool *helpShown)
+{
+    SqlConsoleOptions o;
+    QString file;
+    bool haveSql = false;
+    *helpShown = false;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        auto value = [&]() -> std::optional<QString> {
+            if (i + 1 >= args.size()) {
+                *error = a + QStringLiteral(" needs a value");
+                return std::nullopt;
+            }
+            return args[++i];
+        };
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            *helpShown = true;
+            return std::nullopt;
+        } else if (a == QLatin1String("--csv")) {
+            o.csv = true;
+        } else if (a == QLatin1String("--translate")) {
+            o.translate = true;
+        } else if (a == QLatin1String("--db") || a == QLatin1String("--param") || a == QLatin1String("-c")) {
+            const std::optional<QString> v = value();
+            if (!v)
+                return std::nullopt;
+            if (a == QLatin1String("--db")) {
+                o.databasePath = *v;
+            } else if (a == QLatin1String("--param")) {
+                o.params << *v;
+            } else {
+                o.sql = *v;
+                haveSql = true;
+            }
+        } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
+            *error = QStringLiteral("Unknown option ") + a;
+            return std::nullopt;
+        } else if (file.isEmpty()) {
+            file = a;
+        } else {
+            *error = QStringLiteral("More than one input file");
+            return std::nullopt;
+        }
+    }
+    if (o.databasePath.isEmpty()) {
+        *error = QStringLiteral("--db FILE is required");
+        return std::nullopt;
+    }
+    if (haveSql && !file.isEmpty()) {
+        *error = QStringLiteral("Give either -c SQL or a file, not both");
+        return std::nullopt;
+    }
+    if (!haveSql)
+        o.sql = readAllInput(file == QLatin1String("-") ? QString() : file);
+    return o;
+}
+
+QStringList splitStatements(const QString &script)
+{
+    QStringList statements;
+    QStringList current;
+    const QStringList lines = script.split(u'\n');
+    for (const QString &line : lines) {
+        if (line.trimmed() == QLatin1String("/")) {
+            statements << current.join(u'\n');
+            current.clear();
+        } else {
+            current << line;
+        }
+    }
+    statements << current.join(u'\n');
+    statements.erase(std::remove_if(statements.begin(), statements.end(),
+                                    [](const QString &s) { return s.trimmed().isEmpty(); }),
+                     statements.end());
+    return statements;
+}
+
+void runSqlConsole(const SqlConsoleOptions &options, std::FILE *out)
+{
+    db::sqlite::addConnectionInitializer(demo::registerHostFunctions);
+    db::Session &session = db::Session::defaultSession();
+    db::Connection *connection = session.openConnection(
+        QStringLiteral("SQLITE"), {QStringLiteral("DATABASE NAME=") + options.databasePath,
+                                   QStringLiteral("USER NAME=VORNA")});
+    struct Close
+    {
+        db::Connection *c;
+        ~Close() { db::Session::defaultSession().closeConnection(c); }
+    } closeAtEnd{connection};
+    db::DatabaseList databases;
+    db::Database database(databases, kDatabaseName);
+    database.bind(connection);
+    {
+        // The national settings the library's own login sets.
+        db::Query nls(databases, kDatabaseName);
+        nls.setSql({QStringLiteral("BEGIN VORNA.SET_NLS_PARAMETERS; END;")});
+        nls.execSql();
+    }
+    for (const QString &statement : splitStatements(options.sql)) {
+        db::Query query(databases, kDatabaseName);
+        query.setSqlText(statement);
+        for (const QString &spec : options.params) {
+            if (query.params().names().contains(spec.section(u'=', 0, 0), Qt::CaseInsensitive))
+                bindParam(query, spec, database.formats());
+        }
+        if (options.translate) {
+            db::sqlite::ConnectionContext *context = db::sqlite::contextOfConnection(*connection);
+            const QStringList parts = db::sqlite::translateStatement(
+                db::scanParameters(statement).text, context->hostSchemas,
+                [context](const QString &name) { return context->hasNiladicFunction(name); });
+            for (const QString &part : parts)
+                print(out, part + u';');
+            continue;
+        }
+        if (returnsRows(statement)) {
+            query.open();
+            printRows(query, options.csv, out);
+        } else {
+            query.execSql();
+            print(out, QStringLiteral("(%1 row%2 affected)")
+                           .arg(query.rowsAffected())
+                           .arg(query.rowsAffected() == 1 ? "" : "s"));
+        }
+    }
+}
+
+} // namespace vorna::cli

@@ -1,0 +1,97 @@
+// vorna-sql as a user runs it: the program on a plant database built from the demo schema.
+#include "tests/support/PlantFixture.h"
+#include "tests/support/QtPrinters.h"
+
+#include <QProcess>
+
+namespace {
+
+struct Outcome
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class VornaSqlTest : public PlantDatabaseTest
+{
+protected:
+    void SetUp() override
+    {
+        PlantDatabaseTest::SetUp();
+        hostExec("INSERT INTO VORNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'VALE VERDE')");
+        hostExec("INSERT INTO VORNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (12, 'SERRA; ALTA')");
+    }
+
+    Outcome run(const QStringList &args, const QByteArray &input = {})
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VORNA_SYSDATE", "2026-12-15T08:30:00");
+        p.setProcessEnvironment(env);
+        p.start(VORNA_SQL_PATH, args);
+        p.write(input);
+        p.closeWriteChannel();
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+};
+
+TEST_F(VornaSqlTest, PrintsAlignedRowsWithTheSessionsFormats)
+{
+    const Outcome r = run({"--db", path, "--param", "P=float:2,5", "-c",
+                       "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, :P * CODIGO_EMPRESA PESO,\n"
+                       "       TO_CHAR(SYSDATE, 'DD/MM/YYYY HH24:MI') AGORA\n"
+                       "FROM VORNA_FIS.EMPRESA ORDER BY CODIGO_EMPRESA"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "CODIGO_EMPRESA  RAZAO_SOCIAL  PESO  AGORA\n"
+                     "--------------  ------------  ----  ----------------\n"
+                     "             1  VALE VERDE     2,5  15/12/2026 08:30\n"
+                     "            12  SERRA; ALTA     30  15/12/2026 08:30\n"
+                     "(2 rows)\n");
+}
+
+TEST_F(VornaSqlTest, CsvTranslationScriptsAndStatements)
+{
+    Outcome r = run({"--db", path, "--csv", "-c", "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA ORDER BY 1"});
+    EXPECT_EQ(r.out, "CODIGO_EMPRESA;RAZAO_SOCIAL\n1;VALE VERDE\n12;\"SERRA; ALTA\"\n");
+
+    r = run({"--db", path, "--translate", "-c", "DELETE VORNA.CLAUSULA_IN WHERE CHAVE = :K"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "DELETE FROM \"VORNA.CLAUSULA_IN\" WHERE CHAVE = ?1;\n");
+
+    // A script from standard input: statements between lines holding "/".
+    r = run({"--db", path, "--param", "N=text:NOVA"},
+            "INSERT INTO VORNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, :N)\n/\n"
+            "SELECT COUNT(*) N FROM VORNA_FIS.EMPRESA\n");
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "(1 row affected)\nN\n-\n3\n(1 row)\n");
+}
+
+TEST_F(VornaSqlTest, FailuresGoToStandardErrorWithTheirStatus)
+{
+    Outcome r = run({"--db", path, "-c", "SELECT NO_SUCH_COLUMN FROM DUAL"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains("no such column: NO_SUCH_COLUMN")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("SQL: SELECT NO_SUCH_COLUMN FROM DUAL")) << r.err.toStdString();
+
+    r = run({"--db", path, "-c", "SELECT :X FROM DUAL"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("'X'")) << r.err.toStdString();
+
+    r = run({"--db", path, "--param", "X=money:1", "-c", "SELECT :X FROM DUAL"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("Unknown parameter type 'money'")) << r.err.toStdString();
+
+    r = run({"-c", "SELECT 1 FROM DUAL"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.contains("--db FILE is required"));
+
+    r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith("usage: vorna-sql --db FILE"));
+}
+
+} // namespace
