@@ -22,7 +22,7 @@
 namespace vorna::report {
 
 class Element;
-class Template;
+struct Template;
 
 /// What an element reads while its band is laid out. The generator implements it.
 class RenderContext
