@@ -126,6 +126,11 @@ struct ClockCase
     bool shown;
 };
 
+void PrintTo(const ClockCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class ClockBoundary : public LifecycleTest, public ::testing::WithParamInterface<ClockCase>
 {
 };
