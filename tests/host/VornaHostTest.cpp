@@ -22,6 +22,13 @@ struct OptionsCase
     const char *error; // part of the message when refused
 };
 
+void PrintTo(const OptionsCase &c, std::ostream *os)
+{
+    *os << c.label;
+    if (!c.args.isEmpty())
+        *os << ": " << readable::line(c.args.join(u' ').toStdString());
+}
+
 class HostOptionsTable : public ::testing::TestWithParam<OptionsCase>
 {
 };

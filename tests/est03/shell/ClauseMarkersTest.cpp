@@ -21,6 +21,12 @@ struct ReplaceCase
     const char *expected;
 };
 
+void PrintTo(const ReplaceCase &c, std::ostream *os)
+{
+    *os << readable::quoted(c.search) << " -> " << readable::quoted(c.replacement) << " in "
+        << readable::quoted(c.text);
+}
+
 class SubstituiTodosTable : public ::testing::TestWithParam<ReplaceCase>
 {
 };
@@ -40,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"aaaa", "aa", "a", "aa"},
                       ReplaceCase{"Aa", "a", "b", "Ab"}, // case-sensitive
                       ReplaceCase{"xyx", "x", "xx", "xxyxx"},
-                      ReplaceCase{"não", "ã", "a", "nao"}));
+                      ReplaceCase{"não", "ã", "a", "nao"}),
+    readable::numberedBy(&ReplaceCase::text));
 
 const char *const kActive = "/*P_CODIGO_EMPRESA(I)*/ AND A.CODIGO_EMPRESA  = :P_CODIGO_EMPRESA /*P_CODIGO_EMPRESA(F)*/";
 const char *const kRemoved = "/*P_CODIGO_EMPRESA(R) AND A.CODIGO_EMPRESA  = ::P_CODIGO_EMPRESA P_CODIGO_EMPRESA(R)*/";
@@ -53,6 +60,11 @@ struct MarkerCase
     bool restore;
     const char *after;
 };
+
+void PrintTo(const MarkerCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class MarkerTable : public ::testing::TestWithParam<MarkerCase>
 {

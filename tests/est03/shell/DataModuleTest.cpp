@@ -72,6 +72,11 @@ struct SessionCase
     int language;
 };
 
+void PrintTo(const SessionCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class SessionRows : public DataModuleTest, public ::testing::WithParamInterface<SessionCase>
 {
 };

@@ -138,6 +138,11 @@ struct ClockCase
     bool shown;
 };
 
+void PrintTo(const ClockCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class ClockBoundary : public LifecycleTest, public ::testing::WithParamInterface<ClockCase>
 {
 };

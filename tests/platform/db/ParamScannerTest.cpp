@@ -17,6 +17,11 @@ struct ScanCase
     const char *text;
 };
 
+void PrintTo(const ScanCase &c, std::ostream *os)
+{
+    *os << readable::quoted(c.sql);
+}
+
 class ScanParameters : public ::testing::TestWithParam<ScanCase>
 {
 };
@@ -54,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"v := 1; x : y", {}, "v := 1; x : y"},
         ScanCase{"end:", {}, "end:"},
         ScanCase{"/*P_X(R) AND A = ::P_X P_X(R)*/", {}, "/*P_X(R) AND A = :P_X P_X(R)*/"},
-        ScanCase{":P_NOME_LONGO_123,:P2)", {"P_NOME_LONGO_123", "P2"}, "?1,?2)"}));
+        ScanCase{":P_NOME_LONGO_123,:P2)", {"P_NOME_LONGO_123", "P2"}, "?1,?2)"}),
+    readable::numberedBy(&ScanCase::sql));
 
 TEST(Params, FollowKeepsValuesOfNamesThatRemain)
 {

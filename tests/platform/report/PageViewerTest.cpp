@@ -86,6 +86,25 @@ struct PagingCase
     int expected;
 };
 
+// "from 5 GoTo -7": the row's starting page and move, in words.
+std::string pagingWords(const PagingCase &c)
+{
+    const std::string from = "from " + std::to_string(c.from) + ' ';
+    switch (c.move) {
+    case Move::First: return from + "First";
+    case Move::Prior: return from + "Prior";
+    case Move::Next: return from + "Next";
+    case Move::Last: return from + "Last";
+    case Move::GoTo: return from + "GoTo " + std::to_string(c.argument);
+    }
+    return from;
+}
+
+void PrintTo(const PagingCase &c, std::ostream *os)
+{
+    *os << pagingWords(c) << " -> " << c.expected;
+}
+
 class PageViewerPaging : public PageViewerTest, public ::testing::WithParamInterface<PagingCase>
 {
 };
@@ -130,7 +149,10 @@ INSTANTIATE_TEST_SUITE_P(Moves, PageViewerPaging,
                                            PagingCase{5, Move::GoTo, 0, 1},
                                            PagingCase{5, Move::GoTo, -7, 1},
                                            PagingCase{5, Move::GoTo, 99, 12},
-                                           PagingCase{5, Move::GoTo, 5, 5}));
+                                           PagingCase{5, Move::GoTo, 5, 5}),
+                         [](const ::testing::TestParamInfo<PagingCase> &row) {
+                             return readable::name(pagingWords(row.param));
+                         });
 
 TEST_F(PageViewerTest, NewDocumentStartsAtItsFirstPageAndNoneClearsTheViewer)
 {

@@ -16,6 +16,12 @@ struct FloatCase
     const char *text;
 };
 
+void PrintTo(const FloatCase &c, std::ostream *os)
+{
+    *os << readable::number(c.value) << " as " << readable::quoted(c.format) << " -> "
+        << readable::quoted(c.text);
+}
+
 class FormatFloat : public ::testing::TestWithParam<FloatCase>
 {
 };
@@ -40,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{"#,0.###", 1.5, "1,5"},
                       FloatCase{"000", 7, "007"},
                       FloatCase{"0.00 'kg'", 3, "3,00 kg"},
-                      FloatCase{"#,0", -5, "-5"}));
+                      FloatCase{"#,0", -5, "-5"}),
+    [](const ::testing::TestParamInfo<FloatCase> &row) {
+        const FloatCase &c = row.param;
+        return readable::numbered(row.index, readable::number(c.value) + " gives " + readable::name(c.text));
+    });
 
 TEST(Formats, DatesThroughFormats)
 {

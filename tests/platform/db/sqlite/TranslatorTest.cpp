@@ -14,6 +14,11 @@ struct TranslateCase
     QStringList sqlite;
 };
 
+void PrintTo(const TranslateCase &c, std::ostream *os)
+{
+    *os << readable::quoted(c.oracle);
+}
+
 // The host's schemas, as the plant database's connections set them.
 const QStringList hostSchemas = {"VORNA", "VORNA_MAT", "VORNA_FIS", "VORNA_VEN", "VORNA_PCP", "VORNA_PEC"};
 
@@ -94,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"select 1 /* VORNA.X SYSDATE USER */ from dual -- VORNA.Z sysdate"}},
         TranslateCase{"select 1 /*P_A(R) AND X = VORNA.F(:P) P_A(R)*/ from dual",
                       {"select 1 /*P_A(R) AND X = VORNA.F(:P) P_A(R)*/ from dual"}},
-        TranslateCase{"select 'it''s VORNA.X' from dual", {"select 'it''s VORNA.X' from dual"}}));
+        TranslateCase{"select 'it''s VORNA.X' from dual", {"select 'it''s VORNA.X' from dual"}}),
+    readable::numberedBy(&TranslateCase::oracle));
 
 } // namespace

@@ -73,6 +73,11 @@ struct ParseCase
     double value;
 };
 
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << readable::quoted(c.text) << " -> " << readable::number(c.value);
+}
+
 class NumEditParse : public ::testing::TestWithParam<ParseCase>
 {
 };
@@ -93,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumEditParse,
                                            ParseCase{"-", 0},
                                            ParseCase{"1,2,3", 1.23},
                                            ParseCase{"R$ 7,", 7},
-                                           ParseCase{",5", 0.5}));
+                                           ParseCase{",5", 0.5}),
+                         readable::numberedBy(&ParseCase::text));
 
 TEST_F(NumEditTest, ValueWritesPlainFixedTextWithTheFormatsSeparator)
 {
@@ -197,6 +203,11 @@ struct KeyCase
     int expectedCaret;
     QChar separator = u',';
 };
+
+void PrintTo(const KeyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class NumEditKeys : public NumEditTest, public ::testing::WithParamInterface<KeyCase>
 {
@@ -321,6 +332,18 @@ struct RangeCase
     bool accepted;
 };
 
+// "accepts 10 in 1 to 10", "refuses 3 in 5 to 0": what the row checks, in words.
+std::string rangeWords(const RangeCase &c)
+{
+    return std::string(c.accepted ? "accepts " : "refuses ") + readable::number(c.value) + " in "
+         + readable::number(c.minValue) + " to " + readable::number(c.maxValue);
+}
+
+void PrintTo(const RangeCase &c, std::ostream *os)
+{
+    *os << rangeWords(c);
+}
+
 class NumEditRange : public NumEditTest, public ::testing::WithParamInterface<RangeCase>
 {
 };
@@ -358,7 +381,10 @@ INSTANTIATE_TEST_SUITE_P(Bounds, NumEditRange,
                                            RangeCase{1, 10, 10.01, false},
                                            RangeCase{5, 0, 3, false},
                                            RangeCase{5, 0, 7, false},
-                                           RangeCase{5, 0, 0, false}));
+                                           RangeCase{5, 0, 0, false}),
+                         [](const ::testing::TestParamInfo<RangeCase> &row) {
+                             return readable::name(rangeWords(row.param));
+                         });
 
 TEST_F(NumEditTest, OutOfRangeWithoutReceiverStillKeepsTheFocus)
 {
