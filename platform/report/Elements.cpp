@@ -2,11 +2,16 @@
 
 #include "platform/text/Formats.h"
 #include "platform/report/DisplayFormat.h"
+#include "platform/report/LayoutReader.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/Template.h"
 #include "platform/report/TextMetrics.h"
 
+#include <QImage>
+
 namespace vorna::report {
+
+using layout::ElementReader;
 
 Element::Element(Kind kind, QString name)
     : m_kind(kind)
@@ -51,11 +56,60 @@ Label::Label(QString name)
 {
 }
 
+namespace {
+
+std::unique_ptr<Element> readLabel(ElementReader &r, bool wraps)
+{
+    auto e = std::make_unique<Label>(r.name());
+    e->setText(r.text(QStringLiteral("text")));
+    r.textStyle(*e, wraps);
+    return e;
+}
+
+} // namespace
+
+std::unique_ptr<Element> Label::read(ElementReader &r)
+{
+    return readLabel(r, false);
+}
+
 DataField::DataField(QString name, QString pipeline, QString field)
     : TextElement(Kind::DataField, std::move(name))
     , m_pipeline(std::move(pipeline))
     , m_field(std::move(field))
 {
+}
+
+namespace {
+
+std::unique_ptr<Element> readDataField(ElementReader &r, bool wraps)
+{
+    const QString pipeline = r.text(QStringLiteral("pipeline"), r.owner().pipeline);
+    const QString fieldName = r.required(QStringLiteral("field"), QStringLiteral("field name"));
+    auto e = std::make_unique<DataField>(r.name(), pipeline, fieldName);
+    r.textStyle(*e, wraps);
+    e->setDisplayFormat(r.format());
+    e->setBlankWhenZero(r.flag(QStringLiteral("blankWhenZero"), false));
+    const QString group = r.resetGroup();
+    if (r.flag(QStringLiteral("suppressRepeated"), false))
+        e->setSuppressRepeated(r.layout().nextRepeatSlot(), group);
+    else if (!group.isEmpty())
+        r.fail(QStringLiteral("resetGroup needs suppressRepeated"));
+    r.useField(pipeline, fieldName);
+    return e;
+}
+
+} // namespace
+
+std::unique_ptr<Element> DataField::read(ElementReader &r)
+{
+    return readDataField(r, false);
+}
+
+// A memo wraps and stretches: a label, or a data field when it names a field.
+std::unique_ptr<Element> Label::readMemo(ElementReader &r)
+{
+    return r.has(QStringLiteral("field")) ? readDataField(r, true) : readLabel(r, true);
 }
 
 void DataField::setSuppressRepeated(int slot, const QString &resetGroup)
@@ -92,6 +146,24 @@ SystemVariable::SystemVariable(QString name, Variable variable, QString format)
 {
 }
 
+std::unique_ptr<Element> SystemVariable::read(ElementReader &r)
+{
+    if (!r.has(QStringLiteral("variable")))
+        r.fail(QStringLiteral("missing variable"));
+    const Variable variable = r.choice<Variable>(QStringLiteral("variable"),
+                                                 {{QStringLiteral("dateTime"), Variable::DateTime},
+                                                  {QStringLiteral("date"), Variable::Date},
+                                                  {QStringLiteral("time"), Variable::Time},
+                                                  {QStringLiteral("page"), Variable::PageNumber},
+                                                  {QStringLiteral("pageCount"), Variable::PageCount},
+                                                  {QStringLiteral("pageOfPages"), Variable::PageOfPages}},
+                                                 Variable::DateTime);
+    const QString n = r.name();
+    auto e = std::make_unique<SystemVariable>(n, variable, r.format(text::FormatKind::DateTime));
+    r.textStyle(*e, false);
+    return e;
+}
+
 QString SystemVariable::text(RenderContext &context) const
 {
     switch (m_variable) {
@@ -123,6 +195,24 @@ Calc::Calc(QString name, Function function, QString field, QString resetGroup, i
 {
 }
 
+std::unique_ptr<Element> Calc::read(ElementReader &r)
+{
+    if (!r.inMainReport())
+        r.fail(QStringLiteral("running sums and counts belong to the main report's bands"));
+    const Function function = r.choice<Function>(
+        QStringLiteral("function"), {{QStringLiteral("sum"), Function::Sum}, {QStringLiteral("count"), Function::Count}},
+        Function::Sum);
+    const QString fieldName = r.required(QStringLiteral("field"), QStringLiteral("field name"));
+    const QString n = r.name();
+    const QString group = r.resetGroup();
+    auto e = std::make_unique<Calc>(n, function, fieldName, group, r.layout().nextCalcSlot());
+    r.textStyle(*e, false);
+    e->setDisplayFormat(r.format());
+    e->setBlankWhenZero(r.flag(QStringLiteral("blankWhenZero"), false));
+    r.useField(r.owner().pipeline, fieldName);
+    return e;
+}
+
 QString Calc::text(RenderContext &context) const
 {
     FieldValue total;
@@ -136,6 +226,13 @@ CheckBox::CheckBox(QString name)
 {
 }
 
+std::unique_ptr<Element> CheckBox::read(ElementReader &r)
+{
+    auto e = std::make_unique<CheckBox>(r.name());
+    e->setChecked(r.flag(QStringLiteral("checked"), false));
+    return e;
+}
+
 std::optional<PageItem> CheckBox::place(RenderContext &, QPointF topLeft) const
 {
     return CheckBoxItem{QRectF(topLeft, rect().size()), m_checked};
@@ -147,6 +244,19 @@ Line::Line(QString name, Edge edge, double weightPt, QColor color)
     , m_weightPt(weightPt)
     , m_color(color)
 {
+}
+
+std::unique_ptr<Element> Line::read(ElementReader &r)
+{
+    const Edge edge = r.choice<Edge>(QStringLiteral("edge"),
+                                     {{QStringLiteral("top"), Edge::Top},
+                                      {QStringLiteral("bottom"), Edge::Bottom},
+                                      {QStringLiteral("left"), Edge::Left},
+                                      {QStringLiteral("right"), Edge::Right}},
+                                     Edge::Top);
+    const QString n = r.name();
+    const double weight = r.number(QStringLiteral("weight"), 0.75);
+    return std::make_unique<Line>(n, edge, weight, r.color(QStringLiteral("color"), Qt::black));
 }
 
 std::optional<PageItem> Line::place(RenderContext &, QPointF topLeft) const
@@ -173,6 +283,14 @@ Box::Box(QString name, QColor fill, bool outline, double outlineWidthPt)
 {
 }
 
+std::unique_ptr<Element> Box::read(ElementReader &r)
+{
+    const QString n = r.name();
+    const QColor fill = r.color(QStringLiteral("fill"), Qt::transparent);
+    const bool outline = r.flag(QStringLiteral("outline"), true);
+    return std::make_unique<Box>(n, fill, outline, r.number(QStringLiteral("outlineWidth"), 0.75));
+}
+
 std::optional<PageItem> Box::place(RenderContext &, QPointF topLeft) const
 {
     return BoxItem{QRectF(topLeft, rect().size()), m_fill, m_outline, Qt::black, m_outlineWidthPt};
@@ -181,6 +299,19 @@ std::optional<PageItem> Box::place(RenderContext &, QPointF topLeft) const
 Image::Image(QString name)
     : Element(Kind::Image, std::move(name))
 {
+}
+
+std::unique_ptr<Element> Image::read(ElementReader &r)
+{
+    auto e = std::make_unique<Image>(r.name());
+    const QString src = r.text(QStringLiteral("src"));
+    if (!src.isEmpty()) {
+        const QImage picture(r.node().pathBeside(src));
+        if (picture.isNull())
+            r.fail(QStringLiteral("cannot read the image '%1'").arg(src));
+        e->setPicture(picture);
+    }
+    return e;
 }
 
 std::optional<PageItem> Image::place(RenderContext &, QPointF topLeft) const
@@ -198,6 +329,43 @@ SubReport::SubReport(QString name, std::unique_ptr<Template> child, std::vector<
 }
 
 SubReport::~SubReport() = default;
+
+namespace {
+
+// Left edges from the paper's edge; one column at the element's left edge when none are given.
+std::vector<double> readColumns(ElementReader &r)
+{
+    std::vector<double> columns;
+    for (const QString &column : r.text(QStringLiteral("columns")).split(u' ', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        columns.push_back(column.toDouble(&ok));
+        if (!ok)
+            r.fail(QStringLiteral("column position '%1' is not a number").arg(column));
+    }
+    if (columns.empty())
+        columns.push_back(r.layout().page().marginsMm.left() + r.number(QStringLiteral("left"), 0.0));
+    return columns;
+}
+
+} // namespace
+
+std::unique_ptr<Element> SubReport::read(ElementReader &r)
+{
+    if (!r.inMainReport())
+        r.fail(QStringLiteral("a sub-report cannot hold another sub-report"));
+    if (r.band().kind() == Band::Kind::Header || r.band().kind() == Band::Kind::Footer)
+        r.fail(QStringLiteral("a sub-report cannot print in a page header or footer"));
+    auto child = std::make_unique<Template>();
+    child->name = r.name();
+    child->pipeline = r.required(QStringLiteral("pipeline"), QStringLiteral("pipeline name"));
+    child->page = r.layout().page();
+    std::vector<double> columns = readColumns(r);
+    r.layout().readChildBands(r.node(), *child);
+    if (!child->detail)
+        r.fail(QStringLiteral("the sub-report has no detail band"));
+    const QString n = child->name;
+    return std::make_unique<SubReport>(n, std::move(child), std::move(columns));
+}
 
 std::optional<PageItem> SubReport::place(RenderContext &, QPointF) const
 {

@@ -3,6 +3,8 @@
 // running sums and counts), check boxes, lines, filled boxes, images and sub-reports.
 // Geometry is in millimetres from the top-left corner of the band, inside the page margins.
 // Band hooks change texts, visibility, positions and check states while pages are made.
+// Each kind reads its own layout element in a static read(); its tag and attributes are
+// noted at its class (LayoutLoader.h describes the rest of a layout file).
 
 #include "platform/text/DateTime.h"
 #include "platform/text/FormatSettings.h"
@@ -23,6 +25,10 @@ namespace vorna::report {
 
 class Element;
 struct Template;
+
+namespace layout {
+class ElementReader;
+}
 
 /// What an element reads while its band is laid out. The generator implements it.
 class RenderContext
@@ -50,6 +56,8 @@ public:
     virtual const text::FormatSettings &formats() const = 0;
 };
 
+/// Every kind takes name, left or right (distance from the printable right edge), top,
+/// width (or "full": the printable width), height, visible, below="earlier sibling".
 class Element
 {
 public:
@@ -98,6 +106,8 @@ private:
 
 /// Every element that prints a line or block of text: alignment, auto size or fixed width,
 /// word wrap, and stretching (the element, and so a dynamic band, grows to fit the text).
+/// Layout: font="Arial" size="10" style="bold italic underline" color
+/// align="left|right|center" autoSize wordWrap stretch.
 class TextElement : public Element
 {
 public:
@@ -137,10 +147,13 @@ private:
 };
 
 /// Fixed text set in the layout or by a hook; a memo is a label that wraps and stretches.
+/// Layout: <label text> | <memo text> (a memo with field is a data field that wraps).
 class Label : public TextElement
 {
 public:
     explicit Label(QString name);
+    static std::unique_ptr<Element> read(layout::ElementReader &reader);
+    static std::unique_ptr<Element> readMemo(layout::ElementReader &reader);
     void setText(const QString &text) { m_text = text; }
     QString text() const { return m_text; }
     QString text(RenderContext &) const override { return m_text; }
@@ -151,10 +164,13 @@ private:
 
 /// Numbers and dates through a display format ("#,0.000;-#,0.000", "dd/mm/yyyy"); zero may
 /// print blank; the value may print only when it changes from the previous line.
+/// Layout: <field field pipeline (the template's) format blankWhenZero suppressRepeated
+/// resetGroup>.
 class DataField : public TextElement
 {
 public:
     DataField(QString name, QString pipeline, QString field);
+    static std::unique_ptr<Element> read(layout::ElementReader &reader);
 
     const QString &pipeline() const { return m_pipeline; }
     const QString &field() const { return m_field; }
@@ -184,11 +200,13 @@ private:
     int m_slot = -1;
 };
 
+/// Layout: <sysvar variable="dateTime|date|time|page|pageCount|pageOfPages" format>.
 class SystemVariable : public TextElement
 {
 public:
     enum class Variable { DateTime, Date, Time, PageNumber, PageCount, PageOfPages };
     SystemVariable(QString name, Variable variable, QString format);
+    static std::unique_ptr<Element> read(layout::ElementReader &reader);
 
     Variable variable() const { return m_variable; }
     QString text(RenderContext &context) const override;
@@ -200,11 +218,13 @@ private:
 
 /// A running sum or count of a field of the main pipeline, restarting when the group named
 /// by resetGroup breaks, or covering the report when that is empty.
+/// Layout: <calc function="sum|count" field resetGroup format blankWhenZero>.
 class Calc : public TextElement
 {
 public:
     enum class Function { Sum, Count };
     Calc(QString name, Function function, QString field, QString resetGroup, int slot);
+    static std::unique_ptr<Element> read(layout::ElementReader &reader);
 
     Function function() const { return m_function; }
     const QString &field() const { return m_field; }
@@ -224,10 +244,12 @@ private:
     bool m_blankWhenZero = false;
 };
 
+/// Layout: <checkbox checked>.
 class CheckBox : public Element
 {
 public:
     explicit CheckBox(QString name);
+    static std::unique_ptr<Element> read(layout::ElementReader &reader);
     bool isChecked() const { return m_checked; }
     void setChecked(bool checked) { m_checked = checked; }
     std::optional<PageItem> place(RenderContext &context, QPointF topLeft) const override;
@@ -237,11 +259,13 @@ private:
 };
 
 /// A line along one edge of the element's rectangle, its weight in points.
+/// Layout: <line edge="top|bottom|left|right" weight color>.
 class Line : public Element
 {
 public:
     enum class Edge { Top, Bottom, Left, Right };
     Line(QString name, Edge edge, double weightPt, QColor color);
+    static std::unique_ptr<Element> read(layout::ElementReader &reader);
     std::optional<PageItem> place(RenderContext &context, QPointF topLeft) const override;
 
 private:
@@ -251,10 +275,12 @@ private:
 };
 
 /// A filled rectangle, with or without an outline.
+/// Layout: <box fill outline outlineWidth>.
 class Box : public Element
 {
 public:
     Box(QString name, QColor fill, bool outline, double outlineWidthPt);
+    static std::unique_ptr<Element> read(layout::ElementReader &reader);
     std::optional<PageItem> place(RenderContext &context, QPointF topLeft) const override;
 
 private:
@@ -264,10 +290,12 @@ private:
 };
 
 /// A picture stretched to the element's box; an empty picture prints nothing.
+/// Layout: <image src (relative to the layout file)>.
 class Image : public Element
 {
 public:
     explicit Image(QString name);
+    static std::unique_ptr<Element> read(layout::ElementReader &reader);
     QImage picture() const { return m_picture; }
     void setPicture(const QImage &picture) { m_picture = picture; }
     std::optional<PageItem> place(RenderContext &context, QPointF topLeft) const override;
@@ -279,10 +307,14 @@ private:
 /// A child template over its own pipeline, printed inside a band in one or more columns
 /// filled left to right. Its rows flow over page breaks, so the generator places it rather
 /// than place().
+/// Layout: <subreport pipeline columns="left edges from the paper's edge"> holding <title>,
+/// <columnHeader>, <detail>, <columnFooter> bands; only in the main report's bands, not in
+/// a page header or footer.
 class SubReport : public Element
 {
 public:
     SubReport(QString name, std::unique_ptr<Template> child, std::vector<double> columnsMm);
+    static std::unique_ptr<Element> read(layout::ElementReader &reader);
     ~SubReport() override;
 
     Template &child() const { return *m_child; }

@@ -14,16 +14,9 @@
 //     </group>
 //   </report>
 //
-// Elements (all take name, left or right (distance from the printable right edge), top,
-// width (or "full": the printable width), height, visible, below="earlier sibling"):
-//   label text | memo text or field (wraps and stretches) | field field pipeline format
-//   blankWhenZero suppressRepeated resetGroup | sysvar variable="dateTime|date|time|page|
-//   pageCount|pageOfPages" format | calc function="sum|count" field resetGroup format
-//   blankWhenZero | checkbox checked | line edge="top|bottom|left|right" weight color |
-//   box fill outline outlineWidth | image src | subreport pipeline columns="left edges from
-//   the paper's edge" with <title>, <columnHeader>, <detail>, <columnFooter> bands.
-// Text elements also take font="Arial" size="10" style="bold italic underline"
-// color align="left|right|center" autoSize wordWrap stretch. Colours are the designer's
+// Elements: each kind's tag and attributes are noted at its class in Elements.h, which
+// reads them (the loader's table maps tags to those readers); the attributes every kind
+// takes are noted at Element, those of texts at TextElement. Colours are the designer's
 // colour values (8454143 is red 255, green 255, blue 128) or "#rrggbb".
 //
 // A frame shared by several templates lives in its own file, <frame><fragment name="...">

@@ -121,6 +121,7 @@ TEST_F(LayoutFiles, FaultyLayoutsAreRefusedNamingFileLineAndElement)
         {"<sysvar name=\"varX\" variable=\"date\" format=\"#,0\"/>", 3, "'varX'", "display format '#,0' is not a date format"},
         {"<sysvar name=\"varY\" variable=\"hoje\"/>", 3, "'varY'",
          "attribute 'variable': 'hoje' is not one of dateTime, date, time, page, pageCount, pageOfPages"},
+        {"<sysvar name=\"varX\"/>", 3, "'varX'", "missing variable"},
         {"<label name=\"lblX\" heigth=\"4\"/>", 3, "'lblX'", "unknown attribute 'heigth'"},
         {"<label name=\"lblX\" left=\"1,5\"/>", 3, "'lblX'", "attribute 'left': '1,5' is not a number"},
         {"<label name=\"lblX\" wordWrap=\"sim\"/>", 3, "'lblX'", "attribute 'wordWrap': 'sim' is neither true nor false"},
@@ -129,7 +130,10 @@ TEST_F(LayoutFiles, FaultyLayoutsAreRefusedNamingFileLineAndElement)
         {"<calc name=\"sumX\" field=\"PESO\" resetGroup=\"grpNada\"/>", 3, "'sumX'", "no group 'grpNada' in the report"},
         {"<field name=\"fldX\" field=\"A\" resetGroup=\"grpNada\"/>", 3, "'fldX'", "resetGroup needs suppressRepeated"},
         {"<label name=\"lblX\" below=\"lblNada\"/>", 3, "'lblX'", "no earlier element 'lblNada' in the band to place it below"},
+        {"<subreport name=\"srX\" pipeline=\"plY\"><detail/></subreport><label name=\"lblX\" below=\"srX\"/>", 3, "'lblX'",
+         "only a sub-report can follow the sub-report 'srX'"},
         {"<label name=\"lblX\"/><label name=\"LBLX\"/>", 3, "'LBLX'", "the name is used twice"},
+        {"<image name=\"imgX\" src=\"nada.png\"/>", 3, "'imgX'", "cannot read the image 'nada.png'"},
         {"<include ref=\"frame.xml#cabecalho\"/>", 3, "<include>",
          "no fragment 'cabecalho' in '%DIR%/frame.xml'"},
         {"<include ref=\"frame.xml#footer\"><set name=\"lblNada\" text=\"y\"/></include>", 3, "'lblNada'",
@@ -141,6 +145,8 @@ TEST_F(LayoutFiles, FaultyLayoutsAreRefusedNamingFileLineAndElement)
         {"<subreport name=\"srX\" pipeline=\"plY\"><detail><subreport name=\"srY\" pipeline=\"plZ\"><detail/></subreport>"
          "</detail></subreport>",
          3, "'srY'", "a sub-report cannot hold another sub-report"},
+        {"<subreport name=\"srX\" pipeline=\"plY\"><detail><calc name=\"sumX\" field=\"PESO\"/></detail></subreport>", 3,
+         "'sumX'", "running sums and counts belong to the main report's bands"},
         {"<report name=\"rptBad\" pipeline=\"plX\">\n<header>\n<subreport name=\"srX\" pipeline=\"plY\"><detail/></subreport>\n"
          "</header>\n<detail/>\n</report>\n",
          3, "'srX'", "a sub-report cannot print in a page header or footer"},
