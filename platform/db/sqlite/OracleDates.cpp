@@ -23,6 +23,40 @@ QDateTime naive(QDate date, QTime time = QTime(0, 0))
     return QDateTime(date, time, Qt::UTC);
 }
 
+// Oracle's DATE range as Julian day numbers: 01/01/4712 BC to 31/12/9999.
+constexpr qint64 kFirstJulianDay = 1;
+constexpr qint64 kLastJulianDay = 5'373'484;
+constexpr const char *kYearOutOfRange =
+    "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+
+// A date value as a date-time; one outside Oracle's range fails rather than becoming an
+// invalid date (a number such as 1e14 is far beyond any calendar).
+QDateTime dateTimeOf(text::Days days)
+{
+    constexpr double first = double(kFirstJulianDay - text::kJulianDayZero);
+    constexpr double end = double(kLastJulianDay + 1 - text::kJulianDayZero);
+    if (!(days >= first && days < end))
+        throw OracleError(kYearOutOfRange);
+    const QDateTime dt = text::fromDays(days);
+    if (dt.date().toJulianDay() > kLastJulianDay) // rounded up to the millisecond past the end
+        throw OracleError(kYearOutOfRange);
+    return dt;
+}
+
+// A computed date-time as a date value; one past Oracle's range fails.
+text::Days daysOf(const QDateTime &dt)
+{
+    const qint64 day = dt.date().toJulianDay();
+    if (!dt.isValid() || day < kFirstJulianDay || day > kLastJulianDay)
+        throw OracleError(kYearOutOfRange);
+    return text::toDays(dt);
+}
+
+text::Days daysOf(QDate date)
+{
+    return daysOf(naive(date));
+}
+
 // Month and day names of one NLS_DATE_LANGUAGE, in upper case; days from Sunday.
 struct DateNames
 {
@@ -520,11 +554,14 @@ QTime resolveTime(const DateFields &f)
 
 QDate resolveDate(const DateFields &f, const std::function<text::Days()> &now)
 {
-    if (f.julian)
+    if (f.julian) {
+        if (*f.julian < kFirstJulianDay || *f.julian > kLastJulianDay)
+            throw OracleError("ORA-01854: julian date must be between 1 and 5373484");
         return QDate::fromJulianDay(*f.julian);
+    }
     const int year = resolveYear(f, now);
     if (year == 0 || year < -4712 || year > 9999)
-        throw OracleError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        throw OracleError(kYearOutOfRange);
     if (f.dayOfYear) {
         const QDate first(year, 1, 1);
         if (*f.dayOfYear < 1 || *f.dayOfYear > first.daysInYear())
@@ -606,7 +643,7 @@ QString formatDate(text::Days days, const QString &model, const QString &languag
 {
     const std::vector<Token> tokens = compileOrThrow(model);
     const DateNames &names = namesFor(language);
-    const QDateTime dt = text::fromDays(days);
+    const QDateTime dt = dateTimeOf(days);
     QString out;
     for (const Token &t : tokens)
         out += formatElement(t, dt, names);
@@ -623,18 +660,18 @@ text::Days parseDate(const QString &text, const QString &model, const QString &l
 {
     const std::vector<Token> tokens = compileOrThrow(model);
     const DateFields fields = DateReader(text, namesFor(language)).read(tokens);
-    return text::toDays(naive(resolveDate(fields, now), resolveTime(fields)));
+    return daysOf(naive(resolveDate(fields, now), resolveTime(fields)));
 }
 
 text::Days truncDate(text::Days days, const QString &unit)
 {
-    return text::toDays(periodStart(text::fromDays(days), unitOf(unit)));
+    return daysOf(periodStart(dateTimeOf(days), unitOf(unit)));
 }
 
 text::Days roundDate(text::Days days, const QString &unit)
 {
     const Unit u = unitOf(unit);
-    const QDate d = text::fromDays(days).date();
+    const QDate d = dateTimeOf(days).date();
     switch (u) {
     case Unit::Day: return truncDate(days + 0.5, unit);
     case Unit::Hour: return truncDate(days + 1.0 / 48, unit);
@@ -643,17 +680,17 @@ text::Days roundDate(text::Days days, const QString &unit)
     case Unit::IsoWeek:
     case Unit::WeekOfMonth:
     case Unit::WeekStart: return truncDate(days + 3.5, unit);
-    case Unit::Month: return text::toDays(QDate(d.year(), d.month(), 1).addMonths(d.day() >= 16 ? 1 : 0));
+    case Unit::Month: return daysOf(QDate(d.year(), d.month(), 1).addMonths(d.day() >= 16 ? 1 : 0));
     case Unit::Quarter: {
         const int inQuarter = (d.month() - 1) % 3;
         const bool up = inQuarter == 2 || (inQuarter == 1 && d.day() >= 16);
-        return text::toDays(periodStart(naive(d), u).date().addMonths(up ? 3 : 0));
+        return daysOf(periodStart(naive(d), u).date().addMonths(up ? 3 : 0));
     }
-    case Unit::Year: return text::toDays(QDate(d.year() + (d.month() >= 7 ? 1 : 0), 1, 1));
-    case Unit::IsoYear: return text::toDays(isoYearStart(d.year() + (d.month() >= 7 ? 1 : 0)));
+    case Unit::Year: return daysOf(QDate(d.year() + (d.month() >= 7 ? 1 : 0), 1, 1));
+    case Unit::IsoYear: return daysOf(isoYearStart(d.year() + (d.month() >= 7 ? 1 : 0)));
     case Unit::Century: {
         const int start = (d.year() - 1) / 100 * 100 + 1;
-        return text::toDays(QDate(start + ((d.year() - start) >= 50 ? 100 : 0), 1, 1));
+        return daysOf(QDate(start + ((d.year() - start) >= 50 ? 100 : 0), 1, 1));
     }
     }
     return days;
@@ -661,19 +698,48 @@ text::Days roundDate(text::Days days, const QString &unit)
 
 text::Days addMonths(text::Days days, int months)
 {
-    const QDateTime dt = text::fromDays(days);
+    const QDateTime dt = dateTimeOf(days);
     const QDate d = dt.date();
     QDate target = d.addMonths(months);
     if (d.day() == d.daysInMonth())
         target = QDate(target.year(), target.month(), target.daysInMonth());
-    return text::toDays(naive(target, dt.time()));
+    return daysOf(naive(target, dt.time()));
 }
 
 text::Days lastDay(text::Days days)
 {
-    const QDateTime dt = text::fromDays(days);
+    const QDateTime dt = dateTimeOf(days);
     const QDate d = dt.date();
-    return text::toDays(naive(QDate(d.year(), d.month(), d.daysInMonth()), dt.time()));
+    return daysOf(naive(QDate(d.year(), d.month(), d.daysInMonth()), dt.time()));
+}
+
+double monthsBetween(text::Days later, text::Days earlier)
+{
+    const QDateTime a = dateTimeOf(later);
+    const QDateTime b = dateTimeOf(earlier);
+    const QDate da = a.date();
+    const QDate db = b.date();
+    const int months = (da.year() - db.year()) * 12 + da.month() - db.month();
+    const bool bothLast = da.day() == da.daysInMonth() && db.day() == db.daysInMonth();
+    if (da.day() == db.day() || bothLast)
+        return months;
+    const double time = double(a.time().msecsSinceStartOfDay() - b.time().msecsSinceStartOfDay())
+                        / double(text::kMsecsPerDay);
+    return months + (da.day() - db.day() + time) / 31;
+}
+
+text::Days nextDay(text::Days days, const QString &dayName, const QString &language)
+{
+    const DateNames &names = namesFor(language);
+    const QDateTime dt = dateTimeOf(days);
+    // The abbreviation is the least that names the day; what follows it is not read.
+    for (int day = 0; day < 7; ++day) {
+        if (dayName.startsWith(names.dayAbbreviations[size_t(day)], Qt::CaseInsensitive)) {
+            const int ahead = (day + 7 - (dayOfWeek(dt.date()) - 1)) % 7;
+            return daysOf(naive(dt.date().addDays(ahead == 0 ? 7 : ahead), dt.time()));
+        }
+    }
+    throw OracleError("ORA-01846: not a valid day of the week");
 }
 
 } // namespace vorna::db::sqlite

@@ -1,7 +1,9 @@
 #pragma once
 // Dates as Oracle reads and writes them: TO_CHAR of a date, TO_DATE, and TRUNC, ROUND,
 // ADD_MONTHS and LAST_DAY of a date. Dates are the engine's date-time values (days since
-// 30/12/1899, time as fraction). Every failure throws OracleError with Oracle's wording.
+// 30/12/1899, time as fraction). Every failure throws OracleError with Oracle's wording; a
+// date outside Oracle's range (01/01/4712 BC to 31/12/9999), given or computed, fails with
+// ORA-01841.
 //
 // Format models: YYYY SYYYY YYY YY Y Y,YYY RRRR RR IYYY CC Q MM MON MONTH RM WW IW W DDD DD D
 // DY DAY J HH HH12 HH24 MI SS SSSSS AM PM A.M. P.M. FM FX, "quoted text" and punctuation.
@@ -40,5 +42,15 @@ text::Days addMonths(text::Days days, int months);
 
 /// LAST_DAY: the last day of the date's month, time kept.
 text::Days lastDay(text::Days days);
+
+/// MONTHS_BETWEEN(later, earlier): whole months when both dates fall on the same day of the
+/// month or both on their month's last day (times then count for nothing); otherwise the
+/// days and time left over count in months of 31 days. Negative when later is earlier.
+double monthsBetween(text::Days later, text::Days earlier);
+
+/// NEXT_DAY: the first date after days that falls on the named day of the week, time kept.
+/// The name is the language's full name or abbreviation; anything after the abbreviation is
+/// not read. An unknown name fails with ORA-01846.
+text::Days nextDay(text::Days days, const QString &dayName, const QString &language);
 
 } // namespace vorna::db::sqlite

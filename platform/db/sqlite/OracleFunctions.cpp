@@ -193,7 +193,7 @@ public:
         if (sqlite3_value_type(m_argv[i]) == SQLITE_INTEGER
             && sqlite3_value_type(m_argv[j]) == SQLITE_INTEGER)
             return sqlite3_value_int64(m_argv[i]) == sqlite3_value_int64(m_argv[j]);
-        return number(i)->value == number(j)->value;
+        return decimalValue(number(i)->value) == decimalValue(number(j)->value);
     }
 
     /// Negative, zero or positive as the argument at i orders before, with or after j.
@@ -201,8 +201,8 @@ public:
     {
         if (as == Kind::Text)
             return text(i).compare(text(j));
-        const double a = number(i)->value;
-        const double b = number(j)->value;
+        const double a = decimalValue(number(i)->value);
+        const double b = decimalValue(number(j)->value);
         return a < b ? -1 : a > b ? 1 : 0;
     }
 
@@ -421,8 +421,9 @@ void truncOrRound(Call &c)
     c.setNumber(OnNumber(n.value, places), n.whole);
 }
 
-// MOD(m, n): m when n is 0, else the remainder with m's sign, exact on decimals
-// (MOD(1.1, 0.1) is 0): both are scaled to whole numbers by their decimal places.
+// MOD(m, n): m when n is 0, else the remainder with m's sign, exact on the decimals the
+// operands stand for (MOD(1.1, 0.1) is 0): both are scaled to whole numbers by their
+// decimal places.
 void mod(Call &c)
 {
     if (c.anyNull()) {
@@ -431,18 +432,20 @@ void mod(Call &c)
     }
     const ParsedNumber m = *c.number(0);
     const ParsedNumber n = *c.number(1);
-    if (n.value == 0) {
-        c.setNumber(m.value, m.whole);
+    const double dm = decimalValue(m.value);
+    const double dn = decimalValue(n.value);
+    if (dn == 0) {
+        c.setNumber(dm, m.whole);
         return;
     }
-    const int places = std::max(decimalPlaces(m.value), decimalPlaces(n.value));
+    const int places = std::max(decimalPlaces(dm), decimalPlaces(dn));
     const double scale = std::pow(10.0, places);
-    if (places > 15 || std::fabs(m.value) * scale >= 0x1p53 || std::fabs(n.value) * scale >= 0x1p53) {
-        c.setNumber(std::fmod(m.value, n.value), false);
+    if (places > 15 || std::fabs(dm) * scale >= 0x1p53 || std::fabs(dn) * scale >= 0x1p53) {
+        c.setNumber(std::fmod(dm, dn), false);
         return;
     }
-    const qint64 a = std::llround(m.value * scale);
-    const qint64 b = std::llround(n.value * scale);
+    const qint64 a = std::llround(dm * scale);
+    const qint64 b = std::llround(dn * scale);
     c.setNumber(double(a % b) / scale, m.whole && n.whole);
 }
 
@@ -464,16 +467,6 @@ double signOf(double v)
 double absolute(double v)
 {
     return std::fabs(v);
-}
-
-double ceiling(double v)
-{
-    return std::ceil(v);
-}
-
-double flooring(double v)
-{
-    return std::floor(v);
 }
 
 void sign(Call &c)
@@ -508,6 +501,25 @@ void lastDayFn(Call &c)
         c.setNull();
     else
         c.setDate(lastDay(*c.date(0)));
+}
+
+void monthsBetweenFn(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    const double months = monthsBetween(*c.date(0), *c.date(1));
+    c.setNumber(months, std::trunc(months) == months);
+}
+
+void nextDayFn(Call &c)
+{
+    if (c.anyNull()) {
+        c.setNull();
+        return;
+    }
+    c.setDate(nextDay(*c.date(0), c.text(1), c.context().nls.dateLanguage));
 }
 
 // ---- Text ----
@@ -669,14 +681,16 @@ const FunctionSpec kFunctions[] = {
     {"ROUND", 1, 2, sqlFunction<truncOrRound<roundNumber, roundDate>>},
     {"MOD", 2, 2, sqlFunction<mod>},
     {"ABS", 1, 1, sqlFunction<unaryNumber<absolute>>},
-    {"CEIL", 1, 1, sqlFunction<unaryNumber<ceiling>>},
-    {"FLOOR", 1, 1, sqlFunction<unaryNumber<flooring>>},
+    {"CEIL", 1, 1, sqlFunction<unaryNumber<ceilNumber>>},
+    {"FLOOR", 1, 1, sqlFunction<unaryNumber<floorNumber>>},
     {"SIGN", 1, 1, sqlFunction<sign>},
     // Deterministic: SQLite then reads the clock once per run of a statement, which is
     // Oracle's SYSDATE (one value for every row) and spares a clock read per row.
     {"SYSDATE", 0, 0, sqlFunction<sysdate>},
     {"ADD_MONTHS", 2, 2, sqlFunction<addMonthsFn>},
     {"LAST_DAY", 1, 1, sqlFunction<lastDayFn>},
+    {"MONTHS_BETWEEN", 2, 2, sqlFunction<monthsBetweenFn>},
+    {"NEXT_DAY", 2, 2, sqlFunction<nextDayFn>},
     {"USER", 0, 0, sqlFunction<user>, false},
     {"CONCAT", 2, 2, sqlFunction<concatenate>},
     {"ORA_CONCAT", -1, -1, sqlFunction<concatenate>},

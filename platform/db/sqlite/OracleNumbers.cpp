@@ -3,6 +3,7 @@
 #include "platform/db/sqlite/OracleError.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -20,11 +21,36 @@ constexpr int kTextMinimumWidth = 64;
 // Decimal places beyond which ROUND and TRUNC change nothing a double can hold.
 constexpr int kPlacesLimit = 400;
 
-// A double as the decimal it was written as: value = 0.digits x 10^point.
+// Significant digits of the decimal a computed double stands for. Arithmetic on doubles
+// leaves noise in the 16th and 17th digits (0.7 + 0.1 is 0.7999999999999999); Oracle works on
+// decimals, so the functions read a fraction at this precision and 0.7 + 0.1 is 0.8.
+constexpr int kSignificantDigits = 15;
+
+// Decimals past the kept ones that TRUNC, FLOOR and CEIL still read. Date arithmetic loses
+// digits: two dates of today are known to about 1e-11 days, so 08:36 - 08:00 is
+// 35.99999999 minutes or 2159.9999994 seconds. Read at this precision the noise is gone and
+// the truncation keeps the whole unit the difference stands for.
+constexpr int kNoiseDecimals = 5;
+
+// The digits of the decimal a double stands for, as to_chars writes them ("1.5e+00"): a whole
+// double is exact (its shortest text), any other is read at kSignificantDigits.
+std::to_chars_result decimalText(char *begin, char *end, double magnitude)
+{
+    if (std::trunc(magnitude) == magnitude)
+        return std::to_chars(begin, end, magnitude, std::chars_format::scientific);
+    return std::to_chars(begin, end, magnitude, std::chars_format::scientific,
+                         kSignificantDigits - 1);
+}
+
+// A double as the decimal it stands for: value = 0.digits x 10^point. Held in place, so
+// reading and rounding a number allocates nothing.
 struct Decimal
 {
+    static constexpr int kCapacity = 24; // the 17 digits of a double's shortest text and more
+
     bool negative = false;
-    std::string digits; // no leading or trailing zeros; empty for zero
+    std::array<char, kCapacity> digits{}; // no leading or trailing zeros
+    int count = 0;                        // 0 for zero
     int point = 0;
 
     static Decimal of(double value)
@@ -33,29 +59,31 @@ struct Decimal
         if (value == 0 || !std::isfinite(value))
             return d;
         char buf[64];
-        auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                               std::chars_format::scientific);
-        const std::string text(buf, r.ptr);
-        const auto e = text.find('e');
-        for (char c : text.substr(0, e))
-            if (c != '.')
-                d.digits += c;
-        d.point = std::stoi(text.substr(e + 1)) + 1;
+        const auto r = decimalText(buf, buf + sizeof buf, std::fabs(value));
+        const char *e = std::find(buf, r.ptr, 'e');
+        for (const char *c = buf; c != e; ++c)
+            if (*c != '.')
+                d.digits[size_t(d.count++)] = *c;
+        int exponent = 0;
+        std::from_chars(e + (e[1] == '+' ? 2 : 1), r.ptr, exponent);
+        d.point = exponent + 1;
         d.negative = value < 0;
         d.normalize();
         return d;
     }
 
-    bool isZero() const { return digits.empty(); }
+    bool isZero() const { return count == 0; }
 
     double toDouble() const
     {
         if (isZero())
             return 0;
-        const std::string text =
-            digits + 'e' + std::to_string(point - static_cast<int>(digits.size()));
+        char text[kCapacity + 16];
+        char *end = std::copy_n(digits.begin(), count, text);
+        *end++ = 'e';
+        end = std::to_chars(end, text + sizeof text, point - count).ptr;
         double v = 0;
-        std::from_chars(text.data(), text.data() + text.size(), v);
+        std::from_chars(text, end, v);
         return negative ? -v : v;
     }
 
@@ -63,23 +91,24 @@ struct Decimal
     void roundTo(int places)
     {
         const int keep = point + places;
-        if (keep >= static_cast<int>(digits.size()))
+        if (keep >= count)
             return;
         if (keep < 0) {
             *this = {};
             return;
         }
-        const bool up = digits[keep] >= '5';
-        digits.resize(keep);
+        const bool up = digits[size_t(keep)] >= '5';
+        count = keep;
         if (up) {
             int i = keep - 1;
-            while (i >= 0 && digits[i] == '9')
-                digits[i--] = '0';
-            if (i < 0) {
-                digits.insert(digits.begin(), '1');
+            while (i >= 0 && digits[size_t(i)] == '9')
+                digits[size_t(i--)] = '0';
+            if (i < 0) { // 0.999 rounded up is 1.0
+                digits[0] = '1';
+                count = 1;
                 ++point;
             } else {
-                ++digits[i];
+                ++digits[size_t(i)];
             }
         }
         normalize();
@@ -88,11 +117,7 @@ struct Decimal
     /// Keeps places decimals, dropping the rest.
     void truncateTo(int places)
     {
-        const int keep = point + places;
-        if (keep <= 0)
-            digits.clear();
-        else if (keep < static_cast<int>(digits.size()))
-            digits.resize(keep);
+        count = std::clamp(point + places, 0, count);
         normalize();
     }
 
@@ -101,38 +126,38 @@ struct Decimal
     {
         if (point <= 0)
             return {};
-        const std::string head = digits.substr(0, point);
-        QString out = QString::fromLatin1(head.data(), qsizetype(head.size()));
+        QString out = QString::fromLatin1(digits.data(), std::min(point, count));
         return out.leftJustified(point, u'0');
     }
 
     /// Exactly count digits right of the point.
-    QString fractionDigits(int count) const
+    QString fractionDigits(int wanted) const
     {
-        QString out;
-        for (int i = 0; i < count; ++i) {
+        QString out(wanted, u'0');
+        for (int i = 0; i < wanted; ++i) {
             const int at = point + i;
-            const bool inside = at >= 0 && at < static_cast<int>(digits.size());
-            out += inside ? QChar(QLatin1Char(digits[at])) : QChar(u'0');
+            if (at >= 0 && at < count)
+                out[i] = QLatin1Char(digits[size_t(at)]);
         }
         return out;
     }
 
-    int fractionCount() const { return std::max(0, static_cast<int>(digits.size()) - point); }
+    int fractionCount() const { return std::max(0, count - point); }
 
 private:
     void normalize()
     {
-        while (!digits.empty() && digits.back() == '0')
-            digits.pop_back();
-        const auto lead = digits.find_first_not_of('0');
-        if (lead == std::string::npos) {
-            digits.clear();
-        } else if (lead > 0) {
-            digits.erase(0, lead);
-            point -= static_cast<int>(lead);
+        while (count > 0 && digits[size_t(count - 1)] == '0')
+            --count;
+        int lead = 0;
+        while (lead < count && digits[size_t(lead)] == '0')
+            ++lead;
+        if (lead > 0) {
+            std::copy(digits.begin() + lead, digits.begin() + count, digits.begin());
+            count -= lead;
+            point -= lead;
         }
-        if (digits.empty()) {
+        if (count == 0) {
             negative = false;
             point = 0;
         }
@@ -555,11 +580,17 @@ ParsedNumber parseNumber(const QString &text, const QString &model, NumericChara
         }
     }
     if (m.scientific && i < t.size() && (t[i] == u'E' || t[i] == u'e')) {
-        const ParsedNumber exponent = parseNumber(t.mid(i + 1).toString(), chars);
-        if (!exponent.whole)
+        // The exponent's digits go to the reader as written: one too large for a double
+        // fails there, never through an integer conversion.
+        canonical += 'e';
+        ++i;
+        if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+            canonical += char(t[i++].unicode());
+        const qsizetype start = i;
+        for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
+            canonical += char(t[i].unicode());
+        if (i == start)
             throw OracleError(ora::kInvalidNumber);
-        canonical += 'e' + std::to_string(qint64(exponent.value));
-        i = t.size();
     }
     if (i != t.size() || wholeDigits + fractionDigits == 0
         || wholeDigits > m.wholePositions() || fractionDigits > m.fraction.size())
@@ -582,7 +613,7 @@ QString numberToText(double value, NumericCharacters chars)
         fixed += chars.decimal + d.fractionDigits(d.fractionCount());
     if (fixed.size() <= kTextMinimumWidth)
         return fixed;
-    return sign + scientificText(d, int(d.digits.size()) - 1, chars.decimal);
+    return sign + scientificText(d, d.count - 1, chars.decimal);
 }
 
 QString formatNumber(double value, const QString &model, NumericCharacters chars)
@@ -594,7 +625,7 @@ QString formatNumber(double value, const QString &model, NumericCharacters chars
         if (!m.textScientific)
             return numberToText(value, chars);
         const Decimal d = Decimal::of(value);
-        const int decimals = std::max(0, int(d.digits.size()) - 1);
+        const int decimals = std::max(0, d.count - 1);
         return (d.negative ? QStringLiteral("-") : QString())
                + scientificText(d, decimals, chars.decimal);
     }
@@ -626,28 +657,60 @@ bool isNumberModel(const QString &model)
     return NumberModel::compile(model).has_value();
 }
 
-// With no decimals the double's own rounding is exact: the shortest decimal of a double
-// below a whole number is below it too.
+double decimalValue(double value)
+{
+    if (!std::isfinite(value) || std::trunc(value) == value)
+        return value;
+    char buf[64];
+    const auto r = decimalText(buf, buf + sizeof buf, value);
+    double v = value;
+    std::from_chars(buf, r.ptr, v);
+    return v;
+}
+
+// With no decimals the rounding of the decimal's nearest double is exact: the decimal has
+// at most kSignificantDigits digits, so no whole number or half lies between the two.
 double roundNumber(double value, int places)
 {
     if (!std::isfinite(value))
         return value;
     if (places == 0)
-        return std::round(value) + 0.0;
+        return std::round(decimalValue(value)) + 0.0;
     Decimal d = Decimal::of(value);
     d.roundTo(std::clamp(places, -kPlacesLimit, kPlacesLimit));
     return d.toDouble();
+}
+
+// The decimal a truncation reads: at most kNoiseDecimals past the places it keeps.
+Decimal truncationDecimal(double value, int places)
+{
+    Decimal d = Decimal::of(value);
+    d.roundTo(places + kNoiseDecimals);
+    return d;
 }
 
 double truncNumber(double value, int places)
 {
     if (!std::isfinite(value))
         return value;
-    if (places == 0)
-        return std::trunc(value) + 0.0;
-    Decimal d = Decimal::of(value);
-    d.truncateTo(std::clamp(places, -kPlacesLimit, kPlacesLimit));
-    return d.toDouble();
+    places = std::clamp(places, -kPlacesLimit, kPlacesLimit);
+    Decimal d = truncationDecimal(value, places);
+    d.truncateTo(places);
+    return d.toDouble() + 0.0;
+}
+
+double floorNumber(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    return std::floor(truncationDecimal(value, 0).toDouble()) + 0.0;
+}
+
+double ceilNumber(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    return std::ceil(truncationDecimal(value, 0).toDouble()) + 0.0;
 }
 
 int decimalPlaces(double value)

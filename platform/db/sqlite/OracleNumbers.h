@@ -41,13 +41,23 @@ QString formatNumber(double value, const QString &model, NumericCharacters chars
 /// Whether the text is a valid number format model (TO_CHAR reads any other as a date model).
 bool isNumberModel(const QString &model);
 
+/// The double nearest the decimal a value stands for: a whole double as it is, any other at
+/// 15 significant digits, so 0.7 + 0.1 (0.7999999999999999) is 0.8. Arithmetic on doubles
+/// leaves noise in the last digits that Oracle's decimal NUMBER never has.
+double decimalValue(double value);
+
 /// ROUND and TRUNC of a NUMBER to places decimals (negative: left of the point), half away
-/// from zero. Both work on the shortest decimal that reads back as the double, as the value
-/// was written, so TRUNC(1.15, 2) is 1.15 and ROUND(2.675, 2) is 2.68.
+/// from zero, FLOOR and CEIL. All work on the decimal the double stands for (decimalValue),
+/// so TRUNC(1.15, 2) is 1.15, ROUND(2.675, 2) is 2.68 and FLOOR((0.7 + 0.1) * 10) is 8.
+/// TRUNC, FLOOR and CEIL read no more than five decimals past the places they keep, as a
+/// difference of dates carries noise there: the minutes from 08:00 to 08:36, computed as
+/// 35.99999999, truncate to 36 (a value within 0.000005 of a whole unit counts as it).
 double roundNumber(double value, int places);
 double truncNumber(double value, int places);
+double floorNumber(double value);
+double ceilNumber(double value);
 
-/// How many decimals the shortest decimal of the double has (0 for 2.0, 2 for 0.15).
+/// How many decimals the decimal of the double has (0 for 2.0, 2 for 0.15).
 int decimalPlaces(double value);
 
 } // namespace vorna::db::sqlite

@@ -48,6 +48,19 @@ std::vector<LikeStep> compileLike(const std::u32string &pattern, std::optional<c
     return steps;
 }
 
+// How many leading characters fit in bytes of UTF-8.
+size_t fittingCharacters(const std::u32string &s, qint64 bytes)
+{
+    size_t n = 0;
+    for (; n < s.size(); ++n) {
+        const char32_t c = s[n];
+        bytes -= c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (bytes < 0)
+            break;
+    }
+    return n;
+}
+
 } // namespace
 
 qint64 length(const QString &s)
@@ -72,18 +85,26 @@ QString pad(const QString &s, qint64 length, const QString &fill, bool left)
 {
     if (length < 1)
         return {};
+    // A character takes a byte at least: no longer result fits, so none is built.
+    length = std::min(length, kMaxTextBytes);
     const std::u32string cps = codePoints(s);
-    if (qint64(cps.size()) >= length)
-        return fromCodePoints(cps.substr(0, size_t(length)));
-    const std::u32string filler = codePoints(fill);
-    if (filler.empty())
-        return {};
-    std::u32string padding;
-    const size_t needed = size_t(length) - cps.size();
-    while (padding.size() < needed)
-        padding += filler;
-    padding.resize(needed);
-    return fromCodePoints(left ? padding + cps : cps + padding);
+    std::u32string out;
+    if (qint64(cps.size()) >= length) {
+        out = cps.substr(0, size_t(length));
+    } else {
+        const std::u32string filler = codePoints(fill);
+        if (filler.empty())
+            return {};
+        const size_t needed = size_t(length) - cps.size();
+        out.reserve(size_t(length));
+        if (!left)
+            out = cps;
+        for (size_t i = 0; i < needed; ++i)
+            out += filler[i % filler.size()];
+        if (left)
+            out += cps;
+    }
+    return fromCodePoints(out.substr(0, fittingCharacters(out, kMaxTextBytes)));
 }
 
 qint64 instr(const QString &s, const QString &part, qint64 position, qint64 occurrence)

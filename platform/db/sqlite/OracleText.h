@@ -16,8 +16,12 @@ qint64 length(const QString &s);
 /// 1, or a start outside the text, gives the empty text.
 QString substr(const QString &s, qint64 position, std::optional<qint64> length);
 
+/// The longest text, in UTF-8 bytes, a SQL function returns (VARCHAR2 in SQL).
+inline constexpr qint64 kMaxTextBytes = 4000;
+
 /// LPAD (left) and RPAD: the text cut or padded with repeats of fill to exactly length
-/// characters; a length below 1 gives the empty text.
+/// characters; a length below 1 gives the empty text. As in Oracle's SQL, a result beyond
+/// kMaxTextBytes is cut to it (whole characters), whatever length asks for.
 QString pad(const QString &s, qint64 length, const QString &fill, bool left);
 
 /// INSTR: the position of the occurrence-th match of part searching forward from position,

@@ -265,6 +265,131 @@ TEST_F(OracleFunctionsTest, TruncRoundAndModWorkOnDecimals)
     });
 }
 
+TEST_F(OracleFunctionsTest, ComputedNumbersAreReadAsTheDecimalsTheyStandFor)
+{
+    check({
+        // 0.7 + 0.1 is 0.7999999999999999 as a double, 1.15 * 3 is 3.4499999999999997
+        {"TRUNC(0.7 + 0.1, 1)", "real:0.8"},
+        {"TRUNC(0.7 + 0.1, 2)", "real:0.8"},
+        {"ROUND(1.15 * 3, 1)", "real:3.5"},
+        {"TRUNC((0.7 + 0.1) * 10)", "real:8"},
+        {"ROUND(0.15 * 3 + 0.05)", "real:1"},
+        {"FLOOR((0.7 + 0.1) * 10)", "real:8"},
+        {"CEIL((0.1 + 0.2) * 10)", "real:3"},
+        {"FLOOR(-(0.7 + 0.1) * 10)", "real:-8"},
+        {"MOD((0.7 + 0.1) * 10, 3)", "real:2"},
+        {"MOD(0.7 + 0.1, 0.4)", "real:0"},
+        {"TO_CHAR(0.1 + 0.2)", "text:,3"},
+        {"TO_CHAR(0.1 + 0.2, 'FM0D00000000000000000')", "text:0,30000000000000000"},
+        {"TO_CHAR(1.15 * 3, 'FM0D0')", "text:3,5"},
+        {"TO_CHAR((0.7 + 0.1) * 10, 'FM999')", "text:8"},
+        {"DECODE(0.1 + 0.2, 0.3, 'equal', 'different')", "text:equal"},
+        {"NULLIF(0.1 + 0.2, 0.3)", "null"},
+        {"GREATEST(0.3, 0.1 + 0.2)", "real:0.3"},
+        // whole doubles keep every digit
+        {"TRUNC(1234567890123456.0)", "real:1234567890123456"},
+        {"TO_CHAR(1234567890123456.0)", "text:1234567890123456"},
+        {"FLOOR(9007199254740992.0)", "real:9007199254740992"},
+        // whole minutes between 08:00 and 08:36 of one day
+        {"TRUNC((TO_DATE('15/12/2026 08:36') - TO_DATE('15/12/2026 08:00')) * 24 * 60)", "real:36"},
+        {"FLOOR((TO_DATE('15/12/2026 17:00') - TO_DATE('15/12/2026 08:00')) * 24)", "real:9"},
+        {"TRUNC((TO_DATE('15/12/2026 08:36') - TO_DATE('15/12/2026 08:00')) * 86400)", "real:2160"},
+        {"CEIL((TO_DATE('15/12/2026 08:36') - TO_DATE('15/12/2026 08:00')) * 1440)", "real:36"},
+        {"TRUNC((TO_DATE('15/12/2026 08:36') - TO_DATE('15/12/2026 08:00')) * 24, 1)", "real:0.6"},
+        // digits a number is written with are kept
+        {"TRUNC(35.99999)", "real:35"},
+        {"TRUNC(2.999994)", "real:2"},
+        {"CEIL(2.00001)", "real:3"},
+        {"TRUNC(1.23456789, 3)", "real:1.234"},
+    });
+}
+
+TEST_F(OracleFunctionsTest, MonthsBetweenAndNextDay)
+{
+    check({
+        {"MONTHS_BETWEEN(TO_DATE('15/03/2026 18:00'), TO_DATE('15/01/2026 06:00'))", "int:2"},
+        {"MONTHS_BETWEEN(TO_DATE('30/04/2026'), TO_DATE('31/03/2026'))", "int:1"},
+        {"MONTHS_BETWEEN(TO_DATE('28/02/2026'), TO_DATE('31/01/2026'))", "int:1"},
+        {"MONTHS_BETWEEN(TO_DATE('01/01/2026'), TO_DATE('01/03/2026'))", "int:-2"},
+        {"ROUND(MONTHS_BETWEEN(TO_DATE('02/02/1995'), TO_DATE('01/01/1995')), 8)", "real:1.03225806"},
+        {"ROUND(MONTHS_BETWEEN(TO_DATE('16/01/2026 12:00'), TO_DATE('15/01/2026')), 10)",
+         "real:0.0483870968"},
+        {"ROUND(MONTHS_BETWEEN(TO_DATE('30/03/2026'), TO_DATE('28/02/2026')), 10)", "real:1.064516129"},
+        {"MONTHS_BETWEEN('15/03/2026 00:00:00', '15/01/2026 00:00:00')", "int:2"},
+        {"MONTHS_BETWEEN(NULL, SYSDATE())", "null"},
+        // SYSDATE() is a Tuesday
+        {"TO_CHAR(NEXT_DAY(SYSDATE(), 'SEXTA-FEIRA'), 'DD/MM/YYYY HH24:MI:SS')", "text:18/12/2026 14:30:45"},
+        {"TO_CHAR(NEXT_DAY(SYSDATE(), 'sex'), 'DD/MM/YYYY')", "text:18/12/2026"},
+        {"TO_CHAR(NEXT_DAY(SYSDATE(), 'Terça'), 'DD/MM/YYYY')", "text:22/12/2026"},
+        {"TO_CHAR(NEXT_DAY(SYSDATE(), 'SEGXYZ'), 'DD/MM/YYYY')", "text:21/12/2026"},
+        {"TO_CHAR(NEXT_DAY(SYSDATE(), 'QUARTA'), 'DD/MM/YYYY')", "text:16/12/2026"},
+        {"TO_CHAR(NEXT_DAY(SYSDATE(), 'SÁBADO'), 'DD/MM/YYYY')", "text:19/12/2026"},
+        {"NEXT_DAY(SYSDATE(), 'SE')", "error:ORA-01846"},
+        {"NEXT_DAY(SYSDATE(), 'FRIDAY')", "error:ORA-01846"},
+        {"NEXT_DAY(SYSDATE(), NULL)", "null"},
+    });
+    context->nls.dateLanguage = QStringLiteral("AMERICAN");
+    check({
+        {"TO_CHAR(NEXT_DAY(SYSDATE(), 'FRIDAY'), 'DD/MM/YYYY')", "text:18/12/2026"},
+        {"TO_CHAR(NEXT_DAY(SYSDATE(), 'mon'), 'DD/MM/YYYY')", "text:21/12/2026"},
+        {"NEXT_DAY(SYSDATE(), 'SEXTA')", "error:ORA-01846"},
+    });
+}
+
+TEST_F(OracleFunctionsTest, DatesOutsideOraclesRangeFail)
+{
+    check({
+        // a number far beyond any calendar, where a date is read
+        {"TO_CHAR(1e14, 'RM')", "error:ORA-01841"},
+        {"TO_CHAR(1e14, 'Month')", "error:ORA-01841"},
+        {"TO_CHAR(1e14, 'MON')", "error:ORA-01841"},
+        {"TO_CHAR(1e14, 'DD/MM/YYYY')", "error:ORA-01841"},
+        {"TO_CHAR(-1e14, 'DY')", "error:ORA-01841"},
+        {"ADD_MONTHS(1e14, 1)", "error:ORA-01841"},
+        {"LAST_DAY(1e14)", "error:ORA-01841"},
+        {"ROUND(1e14, 'MM')", "error:ORA-01841"},
+        {"TRUNC(-1e14, 'DD')", "error:ORA-01841"},
+        {"MONTHS_BETWEEN(1e14, 0)", "error:ORA-01841"},
+        {"NEXT_DAY(1e14, 'SEG')", "error:ORA-01841"},
+        // results past 31/12/9999
+        {"TO_CHAR(TO_DATE('31/12/9999') + 1, 'DD/MM/YYYY')", "error:ORA-01841"},
+        {"ADD_MONTHS(TO_DATE('15/12/9999'), 1)", "error:ORA-01841"},
+        {"ADD_MONTHS(TO_DATE('15/12/2026'), 1e12)", "error:ORA-01841"},
+        {"ROUND(TO_DATE('31/12/9999 13:00'), 'DD')", "error:ORA-01841"},
+        {"ROUND(TO_DATE('15/12/9999'), 'YYYY')", "error:ORA-01841"},
+        {"NEXT_DAY(TO_DATE('31/12/9999'), 'SEG')", "error:ORA-01841"},
+        {"TO_DATE('5373485', 'J')", "error:ORA-01854"},
+        {"TO_DATE('0', 'J')", "error:ORA-01854"},
+        // the edges themselves are dates
+        {"TO_CHAR(TO_DATE('31/12/9999 23:59:59'), 'DD/MM/YYYY HH24:MI:SS')", "text:31/12/9999 23:59:59"},
+        {"TO_CHAR(LAST_DAY(TO_DATE('15/12/9999')), 'DD/MM/YYYY')", "text:31/12/9999"},
+        {"TO_CHAR(TO_DATE('5373484', 'J'), 'DD/MM/YYYY')", "text:31/12/9999"},
+    });
+}
+
+TEST_F(OracleFunctionsTest, HostileArgumentsEndInAnErrorOrAnAnswer)
+{
+    check({
+        // the padding stops at the 4000 bytes of a text in SQL, never built beyond
+        {"LENGTH(LPAD('x', 1e12))", "int:4000"},
+        {"LENGTH(RPAD('x', 1e300, 'ab'))", "int:4000"},
+        {"LENGTH(RPAD('test', 5000, '!'))", "int:4000"},
+        {"SUBSTR(RPAD('test', 5000, '!'), 1, 6)", "text:test!!"},
+        {"LENGTH(LPAD('x', 4000))", "int:4000"},
+        {"LENGTH(HEX(LPAD('x', 3000, 'ç')))", "int:8000"},
+        {"LENGTH(HEX(RPAD('x', 5000, '😀')))", "int:7994"},
+        // an exponent beyond any double
+        {"TO_NUMBER('1E99999999999999999999', '9EEEE')", "error:ORA-01722"},
+        {"TO_NUMBER('1E-99999999999999999999', '9EEEE')", "error:ORA-01722"},
+        {"TO_NUMBER('1E99999999999999999999')", "error:ORA-01722"},
+        {"TO_NUMBER('1E5', '9EEEE') = 100000", "int:1"},
+        {"TO_NUMBER('1,5E3', '9D9EEEE')", "real:1500"},
+        {"TO_NUMBER('2E-3', '9EEEE')", "real:0.002"},
+        {"TO_NUMBER('1E', '9EEEE')", "error:ORA-01722"},
+        {"TO_NUMBER('1E+', '9EEEE')", "error:ORA-01722"},
+    });
+}
+
 TEST_F(OracleFunctionsTest, TextFunctionsCountCharacters)
 {
     check({
