@@ -4,6 +4,7 @@
 #include "platform/db/sqlite/OracleDates.h"
 #include "platform/db/sqlite/OracleError.h"
 #include "platform/db/sqlite/OracleNumbers.h"
+#include "platform/db/sqlite/OracleOperators.h"
 #include "platform/db/sqlite/OracleText.h"
 
 #include <QRegularExpression>
@@ -718,6 +719,7 @@ void registerOracleFunctions(ConnectionContext &context)
         for (int n = f.minArgs; n <= f.maxArgs; ++n)
             context.addFunction(name, n, f.fn, f.deterministic);
     }
+    registerOracleOperators(context);
 }
 
 } // namespace vorna::db::sqlite

@@ -1,7 +1,12 @@
 #include "platform/db/sqlite/Translator.h"
 
-#include <QList>
+#include "platform/db/Error.h"
+#include "platform/text/DateTime.h"
 
+#include <QList>
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <optional>
 
 namespace vorna::db::sqlite {
@@ -121,8 +126,18 @@ bool textIs(const QList<Token> &tokens, int i, const char *text)
     return i >= 0 && i < tokens.size() && tokens[i].text == QLatin1String(text);
 }
 
-// SCHEMA.NAME[.NAME] written without blanks becomes one quoted name.
-void mergeQualifiedNames(QList<Token> &tokens, const QStringList &schemas)
+// The translation refuses a statement whose meaning it cannot keep; translateStatement turns
+// this into the engine's error carrying the statement as written.
+struct Refusal
+{
+    QString message;
+};
+
+// SCHEMA.NAME[.NAME] written without blanks becomes one quoted name, the way a table or a
+// function of a host schema is stored. SCHEMA.TABLE.COLUMN, which names no function,
+// becomes "SCHEMA.TABLE".COLUMN so that it stays a column of that table.
+void mergeQualifiedNames(QList<Token> &tokens, const QStringList &schemas,
+                         const NiladicLookup &isNiladic)
 {
     for (int i = 0; i < tokens.size(); ++i) {
         if (tokens[i].kind != Kind::Word || !schemas.contains(tokens[i].text, Qt::CaseInsensitive))
@@ -138,8 +153,33 @@ void mergeQualifiedNames(QList<Token> &tokens, const QStringList &schemas)
         }
         if (parts.size() < 2)
             continue;
-        tokens[i] = {Kind::QuotedName, u'"' + parts.join(u'.') + u'"'};
+        const bool called = textIs(tokens, nextSignificant(tokens, end), "(");
+        const QString whole = parts.join(u'.');
+        if (parts.size() == 3 && !called && !(isNiladic && isNiladic(whole))) {
+            tokens[i] = {Kind::QuotedName, u'"' + parts[0] + u'.' + parts[1] + u'"'};
+            tokens.remove(i + 1, end - i - 2);
+            continue;
+        }
+        tokens[i] = {Kind::QuotedName, u'"' + whole + u'"'};
         tokens.remove(i + 1, end - i);
+    }
+}
+
+// Constructs outside the portable subset fail, naming the form to write instead, rather
+// than run with another meaning.
+void refuseNonPortable(const QList<Token> &tokens)
+{
+    for (int i = 0; i < tokens.size(); ++i) {
+        const Token &t = tokens[i];
+        const int next = nextSignificant(tokens, i);
+        if (t.text == QLatin1String("(") && textIs(tokens, next, "+")
+            && textIs(tokens, nextSignificant(tokens, next), ")"))
+            throw Refusal{QStringLiteral("(+) outer joins are not supported: write LEFT JOIN ... ON")};
+        if (isWord(t, "ROWNUM") && !textIs(tokens, i - 1, "."))
+            throw Refusal{QStringLiteral("ROWNUM is not supported: number the rows with "
+                                         "ROW_NUMBER() OVER (ORDER BY ...)")};
+        if (isWord(t, "CONNECT") && next >= 0 && isWord(tokens[next], "BY"))
+            throw Refusal{QStringLiteral("CONNECT BY is not supported: write a recursive WITH query")};
     }
 }
 
@@ -149,12 +189,16 @@ void rewriteTokens(QList<Token> &tokens, const NiladicLookup &isNiladic)
         Token &t = tokens[i];
         const int next = nextSignificant(tokens, i);
         const bool calledWithParens = textIs(tokens, next, "(");
-        if (t.kind == Kind::QuotedName && t.text.contains(u'.') && !calledWithParens) {
+        const bool qualified = textIs(tokens, i - 1, ".") || textIs(tokens, i + 1, ".");
+        if (t.kind == Kind::QuotedName && t.text.contains(u'.') && !calledWithParens
+            && !textIs(tokens, i + 1, ".")) {
             if (isNiladic && isNiladic(t.text.mid(1, t.text.size() - 2)))
                 t.text += QLatin1String("()");
-        } else if ((isWord(t, "SYSDATE") || isWord(t, "USER")) && !calledWithParens
-                   && !textIs(tokens, i - 1, ".") && !textIs(tokens, i + 1, ".")) {
+        } else if ((isWord(t, "SYSDATE") || isWord(t, "USER")) && !calledWithParens && !qualified) {
             t.text += QLatin1String("()");
+        } else if (isWord(t, "CURRENT_DATE") && !calledWithParens && !qualified) {
+            // Oracle's CURRENT_DATE is a date with its time, not SQLite's text of today.
+            t.text = QStringLiteral("SYSDATE()");
         } else if (isWord(t, "DELETE") && i == nextSignificant(tokens, -1) && next >= 0
                    && tokens[next].kind != Kind::Other && !isWord(tokens[next], "FROM")) {
             t.text += QLatin1String(" FROM");
@@ -180,83 +224,362 @@ int matchingParen(const QList<Token> &tokens, int i)
     return forward ? int(tokens.size()) - 1 : 0;
 }
 
+// Index of the END closing the CASE at i, or of the CASE opening the END at i.
+int matchingCase(const QList<Token> &tokens, int i)
+{
+    const bool forward = isWord(tokens[i], "CASE");
+    int depth = 0;
+    for (int j = i; j >= 0 && j < tokens.size(); j += forward ? 1 : -1) {
+        if (isWord(tokens[j], "CASE"))
+            depth += forward ? 1 : -1;
+        else if (isWord(tokens[j], "END"))
+            depth += forward ? -1 : 1;
+        if (depth == 0)
+            return j;
+    }
+    return forward ? int(tokens.size()) - 1 : 0;
+}
+
+// Words of the statement's structure: never an operand, nor a function's name.
+bool isKeyword(const Token &t)
+{
+    static const char *const keywords[] = {
+        "SELECT", "DISTINCT", "UNIQUE", "ALL",   "FROM",   "WHERE",  "AND",  "OR",
+        "NOT",    "IN",       "IS",     "LIKE",  "ESCAPE", "BETWEEN", "WHEN", "THEN",
+        "ELSE",   "ON",       "BY",     "HAVING", "SET",   "VALUES", "AS",   "UNION",
+        "INTERSECT", "MINUS", "EXCEPT", "INTO",  "JOIN",   "ORDER",  "GROUP", "PRIOR",
+        "EXISTS", "ANY",      "SOME",   "WITH",  "RETURN", "ASC",    "DESC", "NULLS",
+        "CASE"};
+    return t.kind == Kind::Word && std::any_of(std::begin(keywords), std::end(keywords),
+                                                [&](const char *k) { return isWord(t, k); });
+}
+
 bool isName(const Token &t)
 {
-    return t.kind == Kind::Word || t.kind == Kind::QuotedName;
+    return t.kind == Kind::QuotedName || (t.kind == Kind::Word && !isKeyword(t));
 }
 
-// First token of the operand that ends at token last: a literal, a name (a.b.c), a
-// function call or a parenthesised expression.
-int operandStart(const QList<Token> &tokens, int last)
+// A number or a positional parameter (?1), as the tokenizer reads them.
+bool isNumberOrBind(const Token &t)
 {
-    int start = last;
-    if (tokens[last].text == QLatin1String(")")) {
-        start = matchingParen(tokens, last);
-        const int before = previousSignificant(tokens, start);
-        if (before < 0 || !isName(tokens[before]))
-            return start;
-        start = before;
-    }
-    while (isName(tokens[start]) && textIs(tokens, start - 1, ".") && start >= 2 && isName(tokens[start - 2]))
-        start -= 2;
-    return start;
+    return t.kind == Kind::Other && !t.text.isEmpty() && (t.text[0].isDigit() || t.text[0] == u'?');
 }
 
-// Last token of the operand that starts at token first.
+bool isBinaryOperator(const Token &t)
+{
+    static const char *const operators[] = {"+", "-", "*", "/", "||"};
+    return t.kind == Kind::Other && std::any_of(std::begin(operators), std::end(operators),
+                                                 [&](const char *o) { return t.text == QLatin1String(o); });
+}
+
+// Whether token i can end an operand, which makes a + or - after it binary.
+bool endsOperand(const QList<Token> &tokens, int i)
+{
+    if (i < 0)
+        return false;
+    const Token &t = tokens[i];
+    return t.kind == Kind::Literal || isName(t) || isNumberOrBind(t) || t.text == QLatin1String(")");
+}
+
+// Last token of the operand (a literal, a name a.b.c, a call, a parenthesised expression,
+// a CASE, each with any signs before it) that starts at token first; -1 when none does.
 int operandEnd(const QList<Token> &tokens, int first)
 {
-    const QString &t = tokens[first].text;
-    if (t == QLatin1String("-") || t == QLatin1String("+")) {
-        const int next = nextSignificant(tokens, first);
-        return next < 0 ? first : operandEnd(tokens, next);
-    }
-    if (t == QLatin1String("("))
+    if (first < 0)
+        return -1;
+    const Token &t = tokens[first];
+    if (t.text == QLatin1String("-") || t.text == QLatin1String("+"))
+        return operandEnd(tokens, nextSignificant(tokens, first));
+    if (t.text == QLatin1String("("))
         return matchingParen(tokens, first);
+    if (t.kind == Kind::Literal || isNumberOrBind(t))
+        return first;
+    if (isWord(t, "CASE"))
+        return matchingCase(tokens, first);
+    if (!isName(t) || isWord(t, "END"))
+        return -1;
     int end = first;
-    if (!isName(tokens[end]))
-        return end;
-    while (textIs(tokens, end + 1, ".") && end + 2 < tokens.size() && isName(tokens[end + 2]))
+    while (textIs(tokens, end + 1, ".") && end + 2 < tokens.size()
+           && (isName(tokens[end + 2]) || tokens[end + 2].text == QLatin1String("*")))
         end += 2;
     const int next = nextSignificant(tokens, end);
     return textIs(tokens, next, "(") ? matchingParen(tokens, next) : end;
 }
 
-QString joined(const QList<Token> &tokens);
-void rewriteConcatenation(QList<Token> &tokens);
-
-// An operand's text, with the concatenations inside it rewritten too.
-QString operandText(const QList<Token> &tokens, int first, int last)
+// First token of the operand that ends at token last, its signs included; -1 when none does.
+int operandStart(const QList<Token> &tokens, int last)
 {
-    QList<Token> operand = tokens.mid(first, last - first + 1);
-    rewriteConcatenation(operand);
-    return joined(operand);
+    if (!endsOperand(tokens, last))
+        return -1;
+    int start = last;
+    if (tokens[last].text == QLatin1String(")")) {
+        start = matchingParen(tokens, last);
+        const int before = previousSignificant(tokens, start);
+        if (before >= 0 && isName(tokens[before]))
+            start = before;
+    } else if (isWord(tokens[last], "END")) {
+        start = matchingCase(tokens, last);
+    }
+    while (isName(tokens[start]) && textIs(tokens, start - 1, ".") && start >= 2 && isName(tokens[start - 2]))
+        start -= 2;
+    for (int sign = previousSignificant(tokens, start);
+         sign >= 0 && (tokens[sign].text == QLatin1String("-") || tokens[sign].text == QLatin1String("+"))
+         && !endsOperand(tokens, previousSignificant(tokens, sign));
+         sign = previousSignificant(tokens, start))
+        start = sign;
+    return start;
 }
 
-// a || b || c becomes ORA_CONCAT(a, b, c): Oracle's || takes a null as empty text.
+QString operatorMissing(const Token &op, const char *side)
+{
+    return QStringLiteral("The operator %1 has no operand on its %2").arg(op.text, QLatin1String(side));
+}
+
+// a / b divides as Oracle does whatever the storage class of a and b: a non-zero number
+// written in the text becomes a REAL ("7 / 2.0"), any other divisor goes through
+// ORA_DIVISOR, which gives it as a REAL and refuses zero.
+void rewriteDivision(QList<Token> &tokens)
+{
+    for (int i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != Kind::Other || tokens[i].text != QLatin1String("/"))
+            continue;
+        const int first = nextSignificant(tokens, i);
+        const int last = operandEnd(tokens, first);
+        if (last < 0)
+            throw Refusal{operatorMissing(tokens[i], "right")};
+        Token &divisor = tokens[first];
+        if (first == last && divisor.text[0].isDigit() && divisor.text.toDouble() != 0) {
+            if (!divisor.text.contains(u'.'))
+                divisor.text += QLatin1String(".0");
+            continue;
+        }
+        tokens.insert(last + 1, {Kind::Other, QStringLiteral(")")});
+        tokens.insert(first, {Kind::Other, QStringLiteral("(")});
+        tokens.insert(first, {Kind::Word, QStringLiteral("ORA_DIVISOR")});
+    }
+}
+
+// One operand of an additive expression: its tokens from first to last, and the operator
+// before it (-1 for the first).
+struct Term
+{
+    int op;
+    int first;
+    int last;
+};
+
+// The operands of the expression of + - * / and || around the || at index bar, as Oracle
+// groups them: || at the level of + and -, left to right.
+QList<Term> additiveTerms(const QList<Token> &tokens, int bar)
+{
+    QList<Term> pieces;
+    const int leftLast = previousSignificant(tokens, bar);
+    const int leftFirst = operandStart(tokens, leftLast);
+    if (leftFirst < 0)
+        throw Refusal{operatorMissing(tokens[bar], "left")};
+    pieces.append({-1, leftFirst, leftLast});
+    for (int op = previousSignificant(tokens, leftFirst); op >= 0 && isBinaryOperator(tokens[op]);
+         op = previousSignificant(tokens, pieces.front().first)) {
+        const int last = previousSignificant(tokens, op);
+        const int first = operandStart(tokens, last);
+        if (first < 0)
+            break;
+        pieces.front().op = op;
+        pieces.prepend({-1, first, last});
+    }
+    for (int op = bar; op >= 0 && isBinaryOperator(tokens[op]);) {
+        const int first = nextSignificant(tokens, op);
+        const int last = operandEnd(tokens, first);
+        if (last < 0)
+            throw Refusal{operatorMissing(tokens[op], "right")};
+        pieces.append({op, first, last});
+        op = nextSignificant(tokens, last);
+    }
+    // * and / bind tighter: their operands join the term before them.
+    QList<Term> terms;
+    for (const Term &p : pieces) {
+        const QString &op = p.op < 0 ? QString() : tokens[p.op].text;
+        if (op == QLatin1String("*") || op == QLatin1String("/"))
+            terms.back().last = p.last;
+        else
+            terms.append(p);
+    }
+    return terms;
+}
+
+// a || b || c becomes ORA_CONCAT(a, b, c): Oracle's || reads a null as empty text. Its
+// operands are whole terms (1+2||'x' is ORA_CONCAT(1+2, 'x')); a + or - after a
+// concatenation applies to it. Concatenations inside an operand are rewritten in turn, as
+// the scan goes on over the new tokens; each step removes at least one ||.
 void rewriteConcatenation(QList<Token> &tokens)
 {
     for (int i = 0; i < tokens.size(); ++i) {
-        if (tokens[i].text != QLatin1String("||"))
+        if (tokens[i].kind != Kind::Other || tokens[i].text != QLatin1String("||"))
             continue;
-        const int leftLast = previousSignificant(tokens, i);
-        if (leftLast < 0)
-            continue;
-        const int start = operandStart(tokens, leftLast);
-        QStringList operands = {operandText(tokens, start, leftLast)};
-        int bar = i;
-        int end = leftLast;
-        while (bar >= 0 && tokens[bar].text == QLatin1String("||")) {
-            const int first = nextSignificant(tokens, bar);
-            if (first < 0)
-                break;
-            end = operandEnd(tokens, first);
-            operands << operandText(tokens, first, end);
-            bar = nextSignificant(tokens, end);
+        const QList<Term> terms = additiveTerms(tokens, i);
+        QList<Token> out = tokens.mid(terms[0].first, terms[0].last - terms[0].first + 1);
+        bool open = false;
+        for (int k = 1; k < terms.size(); ++k) {
+            const Term &t = terms[k];
+            if (tokens[t.op].text == QLatin1String("||")) {
+                if (!open)
+                    out = QList<Token>{{Kind::Word, QStringLiteral("ORA_CONCAT")}, {Kind::Other, QStringLiteral("(")}} + out;
+                open = true;
+                out.append({Kind::Other, QStringLiteral(", ")});
+                out.append(tokens.mid(t.first, t.last - t.first + 1));
+                continue;
+            }
+            if (open)
+                out.append({Kind::Other, QStringLiteral(")")});
+            open = false;
+            const int gap = terms[k - 1].last + 1;
+            out.append(tokens.mid(gap, t.last - gap + 1));
         }
-        const Token call{Kind::Other, QStringLiteral("ORA_CONCAT(") + operands.join(QStringLiteral(", ")) + u')'};
-        tokens.remove(start, end - start + 1);
-        tokens.insert(start, call);
-        i = start;
+        if (open)
+            out.append({Kind::Other, QStringLiteral(")")});
+        const int start = terms.front().first;
+        tokens = tokens.mid(0, start) + out + tokens.mid(terms.back().last + 1);
+        i = start - 1;
+    }
+}
+
+// Words after which an ORDER BY list is over.
+bool endsOrderBy(const Token &t)
+{
+    static const char *const words[] = {"LIMIT", "OFFSET", "FETCH", "FOR",  "UNION", "INTERSECT",
+                                        "EXCEPT", "MINUS", "ROWS",  "RANGE", "GROUPS"};
+    return std::any_of(std::begin(words), std::end(words), [&](const char *w) { return isWord(t, w); });
+}
+
+// Oracle sorts nulls last in an ascending order and first in a descending one, SQLite the
+// other way round: each key of an ORDER BY (of a query or of a window, where Oracle's
+// default is the same) that does not say where its nulls go gets Oracle's default.
+void rewriteNullOrdering(QList<Token> &tokens)
+{
+    for (int i = 0; i < tokens.size(); ++i) {
+        const int by = nextSignificant(tokens, i);
+        if (!isWord(tokens[i], "ORDER") || by < 0 || !isWord(tokens[by], "BY"))
+            continue;
+        int j = by;
+        do {
+            int last = -1;
+            int depth = 0;
+            for (++j; j < tokens.size(); ++j) {
+                const Token &t = tokens[j];
+                if (!significant(t))
+                    continue;
+                if (depth == 0 && (t.text == QLatin1String(",") || t.text == QLatin1String(")")
+                                   || t.text == QLatin1String(";") || endsOrderBy(t)))
+                    break;
+                depth += t.text == QLatin1String("(") ? 1 : t.text == QLatin1String(")") ? -1 : 0;
+                last = j;
+            }
+            if (last < 0)
+                break;
+            const bool placed = (isWord(tokens[last], "FIRST") || isWord(tokens[last], "LAST"))
+                                && isWord(tokens[previousSignificant(tokens, last)], "NULLS");
+            if (!placed) {
+                const bool descending = isWord(tokens[last], "DESC");
+                tokens.insert(last + 1, {Kind::Word, descending ? QStringLiteral("NULLS FIRST")
+                                                                : QStringLiteral("NULLS LAST")});
+                tokens.insert(last + 1, {Kind::Space, QStringLiteral(" ")});
+                j += 2;
+            }
+        } while (textIs(tokens, j, ","));
+        i = j - 1;
+    }
+}
+
+// DATE 'yyyy-mm-dd' becomes the day number, the engine's form of a date.
+void rewriteDateLiteral(QList<Token> &tokens, int i)
+{
+    const int literal = nextSignificant(tokens, i);
+    static const QRegularExpression iso(QStringLiteral("^'(\\d{4})-(\\d{1,2})-(\\d{1,2})'$"));
+    const QRegularExpressionMatch m = iso.match(tokens[literal].text);
+    if (!m.hasMatch())
+        throw Refusal{QStringLiteral("ORA-01861: literal does not match format string")};
+    const int month = m.captured(2).toInt();
+    const QDate date(m.captured(1).toInt(), month, m.captured(3).toInt());
+    if (month < 1 || month > 12)
+        throw Refusal{QStringLiteral("ORA-01843: not a valid month")};
+    if (!date.isValid())
+        throw Refusal{QStringLiteral("ORA-01847: day of month must be between 1 and last day of month")};
+    const QString days = QString::number(text::toDays(date), 'f', 1);
+    tokens = tokens.mid(0, i) + tokenize(days.startsWith(u'-') ? u'(' + days + u')' : days)
+             + tokens.mid(literal + 1);
+}
+
+// EXTRACT(YEAR|MONTH|DAY FROM d) reads the field natively: SQLite's strftime takes the
+// day number shifted to a Julian day.
+void rewriteExtract(QList<Token> &tokens, int i)
+{
+    const int open = nextSignificant(tokens, i);
+    const int field = nextSignificant(tokens, open);
+    const int from = nextSignificant(tokens, field);
+    if (field < 0 || from < 0 || !isWord(tokens[from], "FROM"))
+        return;
+    static const std::pair<const char *, const char *> formats[] = {
+        {"YEAR", "'%Y'"}, {"MONTH", "'%m'"}, {"DAY", "'%d'"}};
+    const auto *format = std::find_if(std::begin(formats), std::end(formats),
+                                      [&](const auto &f) { return isWord(tokens[field], f.first); });
+    if (format == std::end(formats))
+        throw Refusal{QStringLiteral("EXTRACT(%1 FROM ...) is not supported on a date: "
+                                     "write EXTRACT(YEAR|MONTH|DAY FROM ...) or TO_CHAR")
+                          .arg(tokens[field].text)};
+    const int close = matchingParen(tokens, open);
+    const double julianMidnight = double(text::kJulianDayZero) - 0.5;
+    const int dateFirst = nextSignificant(tokens, from);
+    const QList<Token> date = tokens.mid(dateFirst, previousSignificant(tokens, close) - dateFirst + 1);
+    tokens = tokens.mid(0, i)
+             + tokenize(QStringLiteral("CAST(strftime(%1, (").arg(QLatin1String(format->second))) + date
+             + tokenize(QStringLiteral(") + %1) AS INTEGER)").arg(julianMidnight, 0, 'f', 1))
+             + tokens.mid(close + 1);
+}
+
+// TRIM(LEADING|TRAILING|BOTH c FROM x) becomes LTRIM(x, c), RTRIM(x, c) or TRIM(x, c);
+// without c, the blank.
+void rewriteTrim(QList<Token> &tokens, int i)
+{
+    const int open = nextSignificant(tokens, i);
+    const int close = matchingParen(tokens, open);
+    int from = -1;
+    for (int j = open + 1, depth = 0; j < close && from < 0; ++j) {
+        depth += tokens[j].text == QLatin1String("(") ? 1 : tokens[j].text == QLatin1String(")") ? -1 : 0;
+        if (depth == 0 && isWord(tokens[j], "FROM"))
+            from = j;
+    }
+    if (from < 0)
+        return;
+    int set = nextSignificant(tokens, open);
+    QString function = QStringLiteral("TRIM");
+    if (isWord(tokens[set], "LEADING") || isWord(tokens[set], "TRAILING") || isWord(tokens[set], "BOTH")) {
+        function = isWord(tokens[set], "LEADING") ? QStringLiteral("LTRIM")
+                   : isWord(tokens[set], "TRAILING") ? QStringLiteral("RTRIM") : function;
+        set = nextSignificant(tokens, set);
+    }
+    auto between = [&](int first, int last) { return tokens.mid(first, last - first + 1); };
+    const QList<Token> character = set == from ? tokenize(QStringLiteral("' '"))
+                                               : between(set, previousSignificant(tokens, from));
+    const QList<Token> source = between(nextSignificant(tokens, from), previousSignificant(tokens, close));
+    tokens = tokens.mid(0, i) + tokenize(function + u'(') + source + tokenize(QStringLiteral(", "))
+             + character + tokenize(QStringLiteral(")")) + tokens.mid(close + 1);
+}
+
+// Oracle syntax SQLite lacks: DATE literals, EXTRACT, TRIM(... FROM ...).
+void rewriteOracleSyntax(QList<Token> &tokens)
+{
+    for (int i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != Kind::Word || textIs(tokens, i - 1, "."))
+            continue;
+        const int next = nextSignificant(tokens, i);
+        if (next < 0)
+            return;
+        if (isWord(tokens[i], "DATE") && tokens[next].kind == Kind::Literal)
+            rewriteDateLiteral(tokens, i);
+        else if (isWord(tokens[i], "EXTRACT") && textIs(tokens, next, "("))
+            rewriteExtract(tokens, i);
+        else if (isWord(tokens[i], "TRIM") && textIs(tokens, next, "("))
+            rewriteTrim(tokens, i);
     }
 }
 
@@ -336,7 +659,7 @@ QStringList translateStatement(const QString &oracleSql, const QStringList &host
                                const NiladicLookup &isNiladic)
 {
     QList<Token> tokens = tokenize(oracleSql);
-    mergeQualifiedNames(tokens, hostSchemas);
+    mergeQualifiedNames(tokens, hostSchemas, isNiladic);
 
     const int first = nextSignificant(tokens, -1);
     QList<QList<Token>> statements;
@@ -362,10 +685,18 @@ QStringList translateStatement(const QString &oracleSql, const QStringList &host
     }
 
     QStringList out;
-    for (QList<Token> &s : statements) {
-        rewriteTokens(s, isNiladic);
-        rewriteConcatenation(s);
-        out << joined(s);
+    try {
+        for (QList<Token> &s : statements) {
+            refuseNonPortable(s);
+            rewriteTokens(s, isNiladic);
+            rewriteOracleSyntax(s);
+            rewriteDivision(s);
+            rewriteConcatenation(s);
+            rewriteNullOrdering(s);
+            out << joined(s);
+        }
+    } catch (const Refusal &r) {
+        throw DbError(r.message, 0, oracleSql);
     }
     return out;
 }
