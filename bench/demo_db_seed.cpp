@@ -4,7 +4,7 @@
 // analytic report (one product and production day).
 
 #include "host/database/SeedGenerator.h"
-#include "host/database/Statement.h"
+#include "platform/db/sqlite/SqliteStatement.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -17,6 +17,7 @@
 #include <cstdlib>
 
 using namespace vorna::demo;
+using vorna::db::sqlite::SqliteStatement;
 
 namespace {
 
@@ -64,17 +65,17 @@ int main(int argc, char *argv[])
     sqlite3_open_v2(options.outPath.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     {
         timer.restart();
-        Statement stock(db, kStockByLine);
+        SqliteStatement stock(db, kStockByLine);
         int rows = 0;
         while (stock.step())
             ++rows;
         std::printf("stock of company 1 by line and product: %d rows in %.3f s\n", rows,
                     seconds(timer));
 
-        Statement days(db, "SELECT SEQUENCIAL_PRODUTO, DATA_PRODUCAO FROM "
-                           "\"VORNA_PCP.LOTE_ENTRADA\" WHERE EXPEDIDO = 0 AND CANCELADO = 0 "
-                           "GROUP BY 1, 2 LIMIT 1000");
-        Statement lookup(db, kBoxesOfRow);
+        SqliteStatement days(db, "SELECT SEQUENCIAL_PRODUTO, DATA_PRODUCAO FROM "
+                                 "\"VORNA_PCP.LOTE_ENTRADA\" WHERE EXPEDIDO = 0 AND CANCELADO = 0 "
+                                 "GROUP BY 1, 2 LIMIT 1000");
+        SqliteStatement lookup(db, kBoxesOfRow);
         int lookups = 0;
         qint64 found = 0;
         timer.restart();

@@ -3,9 +3,9 @@
 #include "host/database/DemoSchema.h"
 #include "host/database/ErrorMessages.h"
 #include "host/database/HostFormats.h"
-#include "host/database/Statement.h"
 #include "platform/text/DateTime.h"
 #include "platform/db/Error.h"
+#include "platform/db/sqlite/SqliteStatement.h"
 #include "platform/db/sqlite/SqliteValues.h"
 
 #include <QCryptographicHash>
@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ namespace vorna::demo {
 namespace {
 
 using db::sqlite::ConnectionContext;
+using db::sqlite::SqliteStatement;
 
 // The package variables of one database session.
 struct SessionState
@@ -90,6 +92,16 @@ void resultValue(sqlite3_context *ctx, const QVariant &value)
         sqlite3_result_double(ctx, value.toDouble());
     else
         resultText(ctx, value.toString());
+}
+
+// The first column of the first row of a statement, null when it returns no row.
+QVariant queryValue(sqlite3 *db, const char *sql, std::initializer_list<QVariant> params = {})
+{
+    SqliteStatement statement(db, sql);
+    int index = 1;
+    for (const QVariant &param : params)
+        statement.bind(index++, param);
+    return statement.step() ? statement.value(0) : QVariant();
 }
 
 // An application error of a package, worded for the user after its code.
@@ -214,8 +226,8 @@ const QHash<qint64, QString> &traceabilityMasks(sqlite3 *db, SessionState &state
             return state.masks;
     }
     state.masks.clear();
-    Statement masks(db, "SELECT CODIGO_EMPRESA, MASCARA_RASTREABILIDADE "
-                        "FROM \"VORNA_PCP.PARAMETROS\"");
+    SqliteStatement masks(db, "SELECT CODIGO_EMPRESA, MASCARA_RASTREABILIDADE "
+                              "FROM \"VORNA_PCP.PARAMETROS\"");
     while (masks.step())
         state.masks.insert(masks.value(0).toLongLong(), masks.value(1).toString());
     state.masksVersion = version;
@@ -272,10 +284,10 @@ void verificaInconsistencia(sqlite3_context *ctx, int, sqlite3_value **)
 
 void gravaInconsistencia(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    Statement insert(sqlite3_context_db_handle(ctx),
-                     "INSERT INTO \"VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
-                     "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
-                     "VALUES (?, ?, ?, ?, ?, ?)");
+    SqliteStatement insert(sqlite3_context_db_handle(ctx),
+                           "INSERT INTO \"VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
+                           "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
+                           "VALUES (?, ?, ?, ?, ?, ?)");
     for (const std::array<QVariant, 6> &row : std::as_const(stateOf(ctx).inconsistencies)) {
         for (int i = 0; i < 6; ++i)
             insert.bind(i + 1, row[size_t(i)]);

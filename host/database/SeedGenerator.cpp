@@ -5,8 +5,8 @@
 #include "host/database/HostFunctions.h"
 #include "host/database/Random.h"
 #include "host/database/SeedCatalog.h"
-#include "host/database/Statement.h"
 #include "platform/db/Error.h"
+#include "platform/db/sqlite/SqliteStatement.h"
 
 #include <QDate>
 #include <QFile>
@@ -60,42 +60,8 @@ QString dateText(int day, const char *format)
     return text::fromDays(day).date().toString(QString::fromLatin1(format));
 }
 
-// Binds its arguments in order to an INSERT and runs it.
-class Insert
-{
-public:
-    Insert(sqlite3 *db, const char *sql)
-        : m_statement(db, sql)
-    {
-    }
-
-    template <typename... Values>
-    void operator()(const Values &...values)
-    {
-        int index = 0;
-        (bindOne(++index, values), ...);
-        m_statement.execute();
-    }
-
-private:
-    void bindOne(int index, qint64 value) { m_statement.bind(index, value); }
-    void bindOne(int index, int value) { m_statement.bind(index, qint64(value)); }
-    void bindOne(int index, double value) { m_statement.bind(index, value); }
-    void bindOne(int index, const QString &value) { m_statement.bind(index, value); }
-    void bindOne(int index, const char *value) { m_statement.bindText(index, value); }
-    void bindOne(int index, const QByteArray &bytes) { m_statement.bindBlob(index, bytes); }
-    void bindOne(int index, std::nullopt_t) { m_statement.bindNull(index); }
-    template <typename T>
-    void bindOne(int index, const std::optional<T> &value)
-    {
-        if (value)
-            bindOne(index, *value);
-        else
-            m_statement.bindNull(index);
-    }
-
-    Statement m_statement;
-};
+// An INSERT, run with its values by execute(values...).
+using Insert = db::sqlite::SqliteStatement;
 
 struct Product
 {
@@ -349,16 +315,16 @@ void PlantBuilder::addCompanies()
         std::optional<QByteArray> logo;
         if (c.logoColor)
             logo = companyLogoBmp(c.logoColor);
-        company(c.code, c.legalName, c.tradeName, c.cnpj, c.city, c.state,
-                c.sessionDefault ? 1 : 0, logo);
+        company.execute(c.code, c.legalName, c.tradeName, c.cnpj, c.city, c.state,
+                        c.sessionDefault ? 1 : 0, logo);
         std::optional<QString> mask;
         if (*c.traceabilityMask)
             mask = QString::fromLatin1(c.traceabilityMask);
-        production(c.code, c.printsLot ? 1 : 0, mask);
+        production.execute(c.code, c.printsLot ? 1 : 0, mask);
     }
     // A trainee who may not see the cooperative's figures.
     Insert permission(m_db, "INSERT INTO \"VORNA.USUARIO_EMPRESA\" VALUES (?, ?, ?)");
-    permission("ESTAGIARIO", 3, 0);
+    permission.execute("ESTAGIARIO", 3, 0);
 }
 
 void PlantBuilder::addWarehousesAndChambers()
@@ -366,9 +332,9 @@ void PlantBuilder::addWarehousesAndChambers()
     Insert warehouse(m_db, "INSERT INTO \"VORNA_MAT.ALMOXARIFADO\" VALUES (?, ?, ?, ?)");
     Insert sales(m_db, "INSERT INTO \"VORNA_VEN.PARAMETROS\" VALUES (?, ?)");
     for (const Warehouse &w : warehouses()) {
-        warehouse(w.code, w.company, w.name, w.active ? 1 : 0);
+        warehouse.execute(w.code, w.company, w.name, w.active ? 1 : 0);
         if (w.companyDefault)
-            sales(w.company, w.code);
+            sales.execute(w.company, w.code);
     }
     Insert chamber(m_db, "INSERT INTO \"VORNA_MAT.CAMARA\" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
                          "?, ?, ?, ?, ?, ?, ?)");
@@ -377,15 +343,15 @@ void PlantBuilder::addWarehousesAndChambers()
         const std::optional<int> notForSale = (c.uses & OnHold) ? std::optional<int>(1)
                                                                 : std::nullopt;
         if (c.layout == AddressLayout::Positional)
-            chamber(plan.id, c.code, c.number, c.name, c.warehouse, notForSale,
-                    kChamberPart.position, kChamberPart.length, kStreetPart.position,
-                    kStreetPart.length, kColumnPart.position, kColumnPart.length,
-                    kLevelPart.position, kLevelPart.length, kApartmentPart.position,
-                    kApartmentPart.length);
+            chamber.execute(plan.id, c.code, c.number, c.name, c.warehouse, notForSale,
+                            kChamberPart.position, kChamberPart.length, kStreetPart.position,
+                            kStreetPart.length, kColumnPart.position, kColumnPart.length,
+                            kLevelPart.position, kLevelPart.length, kApartmentPart.position,
+                            kApartmentPart.length);
         else
-            chamber(plan.id, c.code, c.number, c.name, c.warehouse, notForSale, std::nullopt,
-                    std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                    std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+            chamber.execute(plan.id, c.code, c.number, c.name, c.warehouse, notForSale,
+                            std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                            std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
         m_chambers.push_back(plan);
     }
     for (ChamberPlan &plan : m_chambers)
@@ -415,7 +381,7 @@ void PlantBuilder::addAddresses(ChamberPlan &plan)
     }
     for (const QString &description : std::as_const(descriptions)) {
         const bool active = !m_random.chance(0.03);
-        address(c.warehouse, plan.id, ++m_lastAddressCode, description, active ? 1 : 0);
+        address.execute(c.warehouse, plan.id, ++m_lastAddressCode, description, active ? 1 : 0);
         if (active)
             plan.addresses.push_back(sqlite3_last_insert_rowid(m_db));
     }
@@ -466,18 +432,18 @@ void PlantBuilder::addProductCatalogue()
     Insert line(m_db, "INSERT INTO \"VORNA_VEN.LINHA\" VALUES (?, ?, ?)");
     for (const Line &l : lines()) {
         const qint64 id = qint64(m_lineIds.size() + 1);
-        line(id, l.code, l.description);
+        line.execute(id, l.code, l.description);
         m_lineIds.insert(QByteArray(l.code), id);
     }
     Insert family(m_db, "INSERT INTO \"VORNA_MAT.FAMILIA\" VALUES (?, ?)");
     for (const Named &f : families())
-        family(f.code, f.name);
+        family.execute(f.code, f.name);
     Insert group(m_db, "INSERT INTO \"VORNA_MAT.GRUPO\" VALUES (?, ?, ?)");
     for (const Group &g : groups())
-        group(g.code, g.family, g.name);
+        group.execute(g.code, g.family, g.name);
     Insert storage(m_db, "INSERT INTO \"VORNA_VEN.TIPO_CONSERVACAO\" VALUES (?, ?)");
     for (const Named &s : storages())
-        storage(s.code, s.name);
+        storage.execute(s.code, s.name);
 
     for (const Cut &cut : cuts()) {
         const QByteArray productClass(cut.productClass);
@@ -515,9 +481,10 @@ void PlantBuilder::addProduct(const Cut &cut, Storage storage, const char *suffi
                 return g.family;
         return 0;
     }();
-    m_insertMaterial(material, description, family, cut.group);
-    m_insertProduct(id, code, description, m_lineIds.value(lineCode), int(storage), material,
-                    cut.productClass, shelfLife, cut.boxKilograms, cut.piecesPerBox);
+    m_insertMaterial.execute(material, description, family, cut.group);
+    m_insertProduct.execute(id, code, description, m_lineIds.value(lineCode), int(storage),
+                            material, cut.productClass, shelfLife, cut.boxKilograms,
+                            cut.piecesPerBox);
     m_products.push_back({id, &cut, storage, description, QString::fromLatin1(lineCode), shelfLife});
 }
 
@@ -527,11 +494,11 @@ void PlantBuilder::addMixes()
     Insert item(m_db, "INSERT INTO \"VORNA_VEN.PRODUTO_MIX_ITEM\" "
                       "(ID_PRODUTO_MIX, SEQUENCIAL_PRODUTO) VALUES (?, ?)");
     for (const Mix &m : mixes()) {
-        mix(m.id, m.name);
+        mix.execute(m.id, m.name);
         for (const Product &p : m_products) {
             for (const char *word : m.words) {
                 if (p.description.contains(QLatin1String(word))) {
-                    item(m.id, p.id);
+                    item.execute(m.id, p.id);
                     break;
                 }
             }
@@ -543,21 +510,21 @@ void PlantBuilder::addSlaughterReferences()
 {
     Insert species(m_db, "INSERT INTO \"VORNA_MAT.ESPECIE\" VALUES (?, ?)");
     for (const auto &[code, description] : movementSpecies())
-        species(code, description);
+        species.execute(code, description);
     Insert destination(m_db, "INSERT INTO \"VORNA_PEC.DESTINO_ABATE\" VALUES (?, ?, ?)");
     for (const Destination &d : destinations()) {
         std::optional<QString> pattern;
         if (d.lotPattern)
             pattern = QString::fromLatin1(d.lotPattern);
-        destination(d.id, d.name, pattern);
+        destination.execute(d.id, d.name, pattern);
     }
     Insert line(m_db, "INSERT INTO \"VORNA_PEC.LINHA_ABATE\" VALUES (?, ?, ?)");
     for (qsizetype i = 0; i < slaughterLines().size(); ++i)
-        line(qint64(i + 1), slaughterLines()[i].code, slaughterLines()[i].name);
+        line.execute(qint64(i + 1), slaughterLines()[i].code, slaughterLines()[i].name);
     Insert nomenclature(m_db, "INSERT INTO \"VORNA_PEC.NOMENCLATURA_ABATE\" VALUES (?, ?, ?, ?)");
     for (const Nomenclature &n : nomenclatures()) {
         const qint64 id = qint64(m_nomenclatureIds.size() + 1);
-        nomenclature(id, n.code, n.name, n.slaughterLine);
+        nomenclature.execute(id, n.code, n.name, n.slaughterLine);
         m_nomenclatureIds.insert(n.code, id);
     }
 }
@@ -587,7 +554,7 @@ void PlantBuilder::planCompanies()
 void PlantBuilder::addOrders()
 {
     Insert order(m_db, "INSERT INTO \"VORNA_VEN.ORDEM_VENDA\" VALUES (?, ?, ?, ?, ?, ?)");
-    order(0, std::nullopt, "SEM CONTRATO", std::nullopt, std::nullopt, 1);
+    order.execute(0, std::nullopt, "SEM CONTRATO", std::nullopt, std::nullopt, 1);
     const int perCompany = int(qBound(qint64(25), 25 + m_options.boxes / 8000, qint64(150)));
     qint64 id = 0;
     for (CompanyPlan &plan : m_companies) {
@@ -611,7 +578,7 @@ void PlantBuilder::addOrders()
                                 .arg(m_random.between(1, 9999), 4, 10, QChar(u'0'));
             else if (!d.export_ && m_random.chance(0.7))
                 reference = QStringLiteral("PED %1").arg(m_random.between(100000, 999999));
-            order(++id, plan.company->code, description, reference, double(issued), d.id);
+            order.execute(++id, plan.company->code, description, reference, double(issued), d.id);
             plan.orders.push_back(id);
         }
     }
@@ -635,7 +602,8 @@ void PlantBuilder::makeBox(qint64 id)
     if (box.company->company->slaughters && !box.carcassTag)
         addQuartering(id, box);
     if (box.item && box.item->preLabel && m_random.chance(0.95))
-        m_insertAutomatic(++m_lastAutomatic, id, box.item->preLabel, m_random.between(1, 6));
+        m_insertAutomatic.execute(++m_lastAutomatic, id, box.item->preLabel,
+                                  m_random.between(1, 6));
 }
 
 void PlantBuilder::chooseProduct(Box &box)
@@ -792,12 +760,12 @@ void PlantBuilder::insertBox(qint64 id, const Box &box)
     std::optional<qint64> item;
     if (box.item)
         item = box.item->id;
-    m_insertBox(id, box.carcassTag ? "G" : "E", ++box.company->lastBoxNumber, product.id,
-                box.warehouse->code, chamber, box.address, box.pallet, box.order, box.table, item,
-                nomenclature, sifOf(box), movementSpeciesOf(box), weight, pieces, box.produced,
-                box.labelled, double(box.day + product.shelfLife), box.departure,
-                int(box.cancelled), int(box.shipped), int(box.blocked), int(box.entryReleased),
-                int(box.exitReleased));
+    m_insertBox.execute(id, box.carcassTag ? "G" : "E", ++box.company->lastBoxNumber, product.id,
+                        box.warehouse->code, chamber, box.address, box.pallet, box.order,
+                        box.table, item, nomenclature, sifOf(box), movementSpeciesOf(box), weight,
+                        pieces, box.produced, box.labelled, double(box.day + product.shelfLife),
+                        box.departure, int(box.cancelled), int(box.shipped), int(box.blocked),
+                        int(box.entryReleased), int(box.exitReleased));
 }
 
 void PlantBuilder::addQuartering(qint64 boxId, const Box &box)
@@ -830,7 +798,7 @@ void PlantBuilder::addQuartering(qint64 boxId, const Box &box)
                                                    box.day - 1);
     const qint64 record = records[size_t(m_random.below(qint64(records.size())))];
     for (const std::optional<int> &band : bands)
-        m_insertQuartering(++m_lastQuartering, boxId, record, band);
+        m_insertQuartering.execute(++m_lastQuartering, boxId, record, band);
 }
 
 //------------------------------------------------------------------------------------------
@@ -843,8 +811,9 @@ TablePlan &PlantBuilder::tableFor(const CompanyPlan &company, int day)
     if (found != m_tables.end())
         return *found;
     TablePlan table{++m_lastTable, 0, {}};
-    m_insertTable(table.id, company.company->code, double(day),
-                  QStringLiteral("PROGRAMACAO DE PRODUCAO %1").arg(dateText(day, "dd/MM/yyyy")));
+    m_insertTable.execute(
+        table.id, company.company->code, double(day),
+        QStringLiteral("PROGRAMACAO DE PRODUCAO %1").arg(dateText(day, "dd/MM/yyyy")));
     return *m_tables.insert(k, table);
 }
 
@@ -871,18 +840,19 @@ ItemPlan PlantBuilder::itemFor(const Box &box, TablePlan &table)
     std::optional<QString> traceability;
     if (m_random.chance(0.85))
         traceability = dateText(box.day, "yyyyMMdd") + product.lineCode + twoDigits(table.items % 100);
-    m_insertItem(item.id, table.id, company.code, product.id, item.order, traceability);
+    m_insertItem.execute(item.id, table.id, company.code, product.id, item.order, traceability);
     if (QByteArray(product.cut->productClass) == "CSO" && item.order && m_random.chance(0.6)) {
         if (table.separationLots.empty()) {
             const qint64 lots = 1 + m_random.below(3);
             for (qint64 sequence = 1; sequence <= lots; ++sequence) {
                 table.separationLots.push_back(++m_lastSeparationLot);
-                m_insertSeparationLot(m_lastSeparationLot, company.code, double(box.day), sequence);
+                m_insertSeparationLot.execute(m_lastSeparationLot, company.code,
+                                              double(box.day), sequence);
             }
         }
         item.preLabel = ++m_lastPreLabel;
         const qint64 lot = table.separationLots[size_t(table.items) % table.separationLots.size()];
-        m_insertPreLabel(item.preLabel, lot, table.id, product.id, box.day + 0.2);
+        m_insertPreLabel.execute(item.preLabel, lot, table.id, product.id, box.day + 0.2);
     }
     m_items.insert(k, item);
     return item;
@@ -913,13 +883,13 @@ const std::vector<qint64> &PlantBuilder::recordsOf(const CompanyPlan &company, S
     const QDate date = text::fromDays(day).date();
     for (int lot = 1; lot <= 2; ++lot) {
         const qint64 order = ++m_lastCattleOrder;
-        m_insertCattleOrder(order, company.company->code, 5000 + order,
-                            double(day - m_random.between(3, 20)),
-                            farms()[m_random.below(farms().size())], animals);
+        m_insertCattleOrder.execute(order, company.company->code, 5000 + order,
+                                    double(day - m_random.between(3, 20)),
+                                    farms()[m_random.below(farms().size())], animals);
         const qint64 lotId = ++m_lastSlaughterLot;
         const qint64 number = (date.year() % 100) * 100000 + date.dayOfYear() * 100
                               + (species == Species::Pork ? 50 : 0) + lot;
-        m_insertSlaughterLot(lotId, order, number, double(day), lot, animals);
+        m_insertSlaughterLot.execute(lotId, order, number, double(day), lot, animals);
         for (int a = 0; a < animals; ++a) {
             const int sequence = (lot - 1) * animals + a + 1;
             records.push_back(addSlaughterRecord(lotId, species, day, sequence));
@@ -943,10 +913,10 @@ qint64 PlantBuilder::addSlaughterRecord(qint64 lot, Species species, int day, in
         nomenclatureB = m_nomenclatureIds.value(pickNomenclature(species).code);
     const double half = beef ? 132.0 : 45.0;
     const qint64 id = ++m_lastRecord;
-    m_insertRecord(id, lot, sequence, day + 6.0 / 24 + sequence * 1.2 / 1440, line, lineB,
-                   m_nomenclatureIds.value(first.code), nomenclatureB,
-                   std::round(half * m_random.uniform(0.8, 1.2) * 10) / 10,
-                   std::round(half * m_random.uniform(0.8, 1.2) * 10) / 10);
+    m_insertRecord.execute(id, lot, sequence, day + 6.0 / 24 + sequence * 1.2 / 1440, line, lineB,
+                           m_nomenclatureIds.value(first.code), nomenclatureB,
+                           std::round(half * m_random.uniform(0.8, 1.2) * 10) / 10,
+                           std::round(half * m_random.uniform(0.8, 1.2) * 10) / 10);
     return id;
 }
 

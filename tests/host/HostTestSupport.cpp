@@ -2,9 +2,9 @@
 
 #include "host/database/HostFunctions.h"
 #include "host/database/SeedGenerator.h"
-#include "host/database/Statement.h"
 #include "platform/db/Error.h"
 #include "platform/db/sqlite/OracleFunctions.h"
+#include "platform/db/sqlite/SqliteStatement.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -16,9 +16,11 @@ namespace vorna::demo::test {
 
 namespace {
 
-Statement prepared(sqlite3 *db, const QString &sql, const QVariantList &params)
+using db::sqlite::SqliteStatement;
+
+SqliteStatement prepared(sqlite3 *db, const QString &sql, const QVariantList &params)
 {
-    Statement statement(db, sql.toUtf8().constData());
+    SqliteStatement statement(db, sql.toUtf8());
     for (int i = 0; i < params.size(); ++i)
         statement.bind(i + 1, params[i]);
     return statement;
@@ -53,7 +55,7 @@ QList<QVariantList> RawConnection::rows(const QString &sql, const QVariantList &
 {
     QList<QVariantList> result;
     try {
-        Statement statement = prepared(m_db, sql, params);
+        SqliteStatement statement = prepared(m_db, sql, params);
         while (statement.step()) {
             QVariantList row;
             for (int c = 0; c < statement.columnCount(); ++c)
@@ -77,7 +79,7 @@ void RawConnection::exec(const QString &sql) const
 QString RawConnection::errorOf(const QString &sql, const QVariantList &params) const
 {
     try {
-        Statement statement = prepared(m_db, sql, params);
+        SqliteStatement statement = prepared(m_db, sql, params);
         while (statement.step()) {
         }
     } catch (const db::DbError &error) {

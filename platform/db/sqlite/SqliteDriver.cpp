@@ -3,10 +3,9 @@
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
 #include "platform/db/Session.h"
-#include "platform/db/Session.h"
 #include "platform/db/sqlite/ConnectionContext.h"
 #include "platform/db/sqlite/OracleFunctions.h"
-#include "platform/db/sqlite/SqliteValues.h"
+#include "platform/db/sqlite/SqliteStatement.h"
 #include "platform/db/sqlite/Translator.h"
 
 #include <QFileInfo>
@@ -25,40 +24,26 @@ std::vector<ConnectionInitializer> &initializers()
     return list;
 }
 
-// Every sqlite3 return code goes through here: the message, the code and the statement.
-void check(sqlite3 *db, int rc, const QString &statement)
-{
-    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE)
-        return;
-    throw DbError(QString::fromUtf8(sqlite3_errmsg(db)), rc, statement);
-}
-
-struct StmtDeleter
-{
-    void operator()(sqlite3_stmt *s) const { sqlite3_finalize(s); }
-};
-using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtDeleter>;
-
-class SqliteStatement : public Statement
+// A statement of the engine: the Oracle text, run as the one or more SQLite statements
+// it was translated to; rows come from the last of them.
+class TranslatedStatement : public Statement
 {
 public:
-    SqliteStatement(sqlite3 *db, QString oracleText, std::vector<StmtPtr> parts)
-        : m_db(db), m_text(std::move(oracleText)), m_parts(std::move(parts))
+    TranslatedStatement(sqlite3 *db, std::vector<SqliteStatement> parts)
+        : m_db(db), m_parts(std::move(parts))
     {
     }
 
     void bind(int index, const BoundValue &value) override
     {
         if (m_stepped) {
-            for (const StmtPtr &part : m_parts)
-                sqlite3_reset(part.get());
+            for (SqliteStatement &part : m_parts)
+                part.reset();
             m_stepped = false;
         }
-        for (const StmtPtr &part : m_parts) {
-            sqlite3_stmt *s = part.get();
-            if (index > sqlite3_bind_parameter_count(s))
-                continue;
-            check(m_db, bindOne(s, index, value), m_text);
+        for (SqliteStatement &part : m_parts) {
+            if (index <= part.parameterCount())
+                bindOne(part, index, value);
         }
     }
 
@@ -68,20 +53,17 @@ public:
         m_pending = false;
         m_stepped = true;
         for (size_t i = 0; i < m_parts.size(); ++i) {
-            sqlite3_stmt *s = m_parts[i].get();
-            sqlite3_reset(s);
-            const int rc = sqlite3_step(s);
-            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-                fail(s, rc);
+            SqliteStatement &part = m_parts[i];
+            part.reset();
+            const bool row = part.step();
             m_changes += sqlite3_changes(m_db);
-            m_pending = i + 1 == m_parts.size() && rc == SQLITE_ROW;
+            m_pending = i + 1 == m_parts.size() && row;
         }
         m_hasRow = false;
     }
 
     bool next() override
     {
-        sqlite3_stmt *s = last();
         if (m_pending) {
             m_pending = false;
             m_hasRow = true;
@@ -89,69 +71,54 @@ public:
         }
         if (!m_hasRow)
             return false;
-        const int rc = sqlite3_step(s);
-        if (rc == SQLITE_ROW)
-            return true;
-        m_hasRow = false;
-        if (rc != SQLITE_DONE)
-            fail(s, rc);
-        return false;
+        m_hasRow = false; // stays so when the step throws
+        m_hasRow = last().step();
+        return m_hasRow;
     }
 
-    int columnCount() const override { return sqlite3_column_count(last()); }
+    int columnCount() const override { return last().columnCount(); }
 
-    QString columnName(int column) const override
-    {
-        return QString::fromUtf8(sqlite3_column_name(last(), column));
-    }
+    QString columnName(int column) const override { return last().columnName(column); }
 
     FieldType declaredType(int column) const override
     {
-        return fieldTypeOfDeclared(QString::fromUtf8(sqlite3_column_decltype(last(), column)));
+        return fieldTypeOfDeclared(last().declaredType(column));
     }
 
-    QVariant value(int column) const override { return columnValue(last(), column); }
+    QVariant value(int column) const override { return last().value(column); }
 
     qint64 rowsAffected() const override { return m_changes; }
 
 private:
-    sqlite3_stmt *last() const { return m_parts.back().get(); }
+    SqliteStatement &last() { return m_parts.back(); }
+    const SqliteStatement &last() const { return m_parts.back(); }
 
-    [[noreturn]] void fail(sqlite3_stmt *s, int rc)
-    {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
-        sqlite3_reset(s);
-        throw DbError(message, rc, m_text);
-    }
-
-    static int bindOne(sqlite3_stmt *s, int index, const BoundValue &value)
+    static void bindOne(SqliteStatement &part, int index, const BoundValue &value)
     {
         const QVariant &v = value.value;
-        if (v.isNull())
-            return sqlite3_bind_null(s, index);
+        if (v.isNull()) {
+            part.bindNull(index);
+            return;
+        }
         switch (value.type) {
         case ParamType::Integer:
-            return sqlite3_bind_int64(s, index, v.toLongLong());
+            part.bind(index, v.toLongLong());
+            break;
         case ParamType::Float:
         case ParamType::Date:
         case ParamType::DateTime:
-            return sqlite3_bind_double(s, index, v.toDouble());
-        case ParamType::Blob: {
-            const QByteArray bytes = v.toByteArray();
-            return sqlite3_bind_blob64(s, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                       SQLITE_TRANSIENT);
-        }
-        default: {
-            const QByteArray utf8 = v.toString().toUtf8();
-            return sqlite3_bind_text(s, index, utf8.constData(), int(utf8.size()),
-                                     SQLITE_TRANSIENT);
-        }
+            part.bind(index, v.toDouble());
+            break;
+        case ParamType::Blob:
+            part.bindBlob(index, v.toByteArray());
+            break;
+        default:
+            part.bind(index, v.toString());
         }
     }
 
     sqlite3 *m_db;
-    QString m_text;
-    std::vector<StmtPtr> m_parts;
+    std::vector<SqliteStatement> m_parts;
     bool m_pending = false; // the first row was stepped by execute()
     bool m_hasRow = false;
     bool m_stepped = false; // values can only be bound after a reset
@@ -189,11 +156,13 @@ public:
             // A file that is not a database only shows itself on first read.
             // LIKE compares case as Oracle's does.
             // Memory-mapped reads halve the time of the large stock statements.
-            check(m_db, sqlite3_exec(m_db, "PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
-                                           "PRAGMA mmap_size = 1073741824; "
-                                           "SELECT count(*) FROM sqlite_schema",
+            checkResult(m_db,
+                        sqlite3_exec(m_db,
+                                     "PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
+                                     "PRAGMA mmap_size = 1073741824; "
+                                     "SELECT count(*) FROM sqlite_schema",
                                      nullptr, nullptr, nullptr),
-                  QStringLiteral("open %1").arg(path));
+                        QStringLiteral("open %1").arg(path));
             sqlite3_busy_timeout(m_db, 5000);
             m_context = std::make_unique<ConnectionContext>(m_db);
             m_context->userName = paramValue(params, QStringLiteral("USER NAME"));
@@ -223,18 +192,11 @@ public:
             [this](const QString &name) { return m_context->hasNiladicFunction(name); });
         if (parts.isEmpty())
             throw DbError(QStringLiteral("Empty statement"), SQLITE_MISUSE, text);
-        std::vector<StmtPtr> statements;
-        for (const QString &part : parts) {
-            const QByteArray utf8 = part.toUtf8();
-            sqlite3_stmt *s = nullptr;
-            const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &s, nullptr);
-            StmtPtr owned(s);
-            check(m_db, rc, text);
-            if (!owned)
-                throw DbError(QStringLiteral("Empty statement"), SQLITE_MISUSE, text);
-            statements.push_back(std::move(owned));
-        }
-        return std::make_unique<SqliteStatement>(m_db, text, std::move(statements));
+        std::vector<SqliteStatement> statements;
+        statements.reserve(size_t(parts.size()));
+        for (const QString &part : parts)
+            statements.emplace_back(m_db, part.toUtf8(), text);
+        return std::make_unique<TranslatedStatement>(m_db, std::move(statements));
     }
 
     ConnectionContext &context() { return *m_context; }

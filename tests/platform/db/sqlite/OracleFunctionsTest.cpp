@@ -2,8 +2,10 @@
 // connection whose clock is fixed at Tuesday 15/12/2026 14:30:45.678.
 
 #include "platform/text/DateTime.h"
+#include "platform/db/Error.h"
 #include "platform/db/sqlite/ConnectionContext.h"
 #include "platform/db/sqlite/OracleFunctions.h"
+#include "platform/db/sqlite/SqliteStatement.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -16,7 +18,9 @@
 #include <utility>
 #include <vector>
 
+using vorna::db::DbError;
 using vorna::db::sqlite::ConnectionContext;
+using vorna::db::sqlite::SqliteStatement;
 
 namespace {
 
@@ -50,17 +54,14 @@ protected:
     /// Runs a statement and describes the first column of every row.
     QStringList column(const QString &sql)
     {
-        sqlite3_stmt *stmt = nullptr;
-        const QByteArray utf8 = sql.toUtf8();
-        if (sqlite3_prepare_v2(m_db, utf8.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            return {"error:" + QString::fromUtf8(sqlite3_errmsg(m_db))};
         QStringList out;
-        int rc;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            out << describe(stmt);
-        if (rc != SQLITE_DONE)
-            out = QStringList{"error:" + QString::fromUtf8(sqlite3_errmsg(m_db))};
-        sqlite3_finalize(stmt);
+        try {
+            SqliteStatement statement(m_db, sql.toUtf8());
+            while (statement.step())
+                out << describe(statement.value(0));
+        } catch (const DbError &error) {
+            return {"error:" + error.message()};
+        }
         return out;
     }
 
@@ -81,18 +82,17 @@ protected:
     std::unique_ptr<ConnectionContext> context;
 
 private:
-    static QString describe(sqlite3_stmt *stmt)
+    static QString describe(const QVariant &value)
     {
-        switch (sqlite3_column_type(stmt, 0)) {
-        case SQLITE_NULL:
+        switch (value.typeId()) {
+        case QMetaType::UnknownType:
             return QStringLiteral("null");
-        case SQLITE_INTEGER:
-            return "int:" + QString::number(sqlite3_column_int64(stmt, 0));
-        case SQLITE_FLOAT:
-            return "real:" + QString::number(sqlite3_column_double(stmt, 0), 'g',
-                                             QLocale::FloatingPointShortest);
+        case QMetaType::LongLong:
+            return "int:" + QString::number(value.toLongLong());
+        case QMetaType::Double:
+            return "real:" + QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
         default:
-            return "text:" + QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+            return "text:" + value.toString();
         }
     }
 
