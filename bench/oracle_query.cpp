@@ -112,6 +112,8 @@ int main(int argc, char *argv[])
 
     sqlite3 *raw = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    // The same memory-mapped reads the driver sets on its connections.
+    sqlite3_exec(raw, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
 
     std::vector<double> engineTimes;
     std::vector<double> handTimes;

@@ -52,14 +52,15 @@ public:
         m_changes = 0;
         m_pending = false;
         m_stepped = true;
-        for (size_t i = 0; i < m_parts.size(); ++i) {
-            SqliteStatement &part = m_parts[i];
-            part.reset();
-            const bool row = part.step();
-            m_changes += sqlite3_changes(m_db);
-            m_pending = i + 1 == m_parts.size() && row;
-        }
         m_hasRow = false;
+        if (m_parts.size() == 1) {
+            SqliteStatement &part = m_parts.front();
+            part.reset();
+            m_pending = part.step();
+            m_changes = sqlite3_changes(m_db);
+            return;
+        }
+        executeBlock();
     }
 
     bool next() override
@@ -90,6 +91,31 @@ public:
     qint64 rowsAffected() const override { return m_changes; }
 
 private:
+    // The statements of a BEGIN ... END block, all or none: when one fails, the block's
+    // earlier statements are undone, as Oracle undoes an anonymous block that raises.
+    void executeBlock()
+    {
+        exec("SAVEPOINT VORNA_BLOCK");
+        try {
+            for (SqliteStatement &part : m_parts) {
+                part.reset();
+                part.step();
+                m_changes += sqlite3_changes(m_db);
+                part.reset();
+            }
+        } catch (...) {
+            exec("ROLLBACK TO VORNA_BLOCK");
+            exec("RELEASE VORNA_BLOCK");
+            throw;
+        }
+        exec("RELEASE VORNA_BLOCK");
+    }
+
+    void exec(const char *sql)
+    {
+        checkResult(m_db, sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), QString::fromUtf8(sql));
+    }
+
     SqliteStatement &last() { return m_parts.back(); }
     const SqliteStatement &last() const { return m_parts.back(); }
 
@@ -113,7 +139,11 @@ private:
             part.bindBlob(index, v.toByteArray());
             break;
         default:
-            part.bind(index, v.toString());
+            // Oracle holds no empty text: it is null, in comparisons, counts and groups.
+            if (v.toString().isEmpty())
+                part.bindNull(index);
+            else
+                part.bind(index, v.toString());
         }
     }
 
@@ -164,6 +194,9 @@ public:
                                      nullptr, nullptr, nullptr),
                         QStringLiteral("open %1").arg(path));
             sqlite3_busy_timeout(m_db, 5000);
+            // A double-quoted name is a name: one that exists nowhere is an error, not a text.
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+            sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
             m_context = std::make_unique<ConnectionContext>(m_db);
             m_context->userName = paramValue(params, QStringLiteral("USER NAME"));
             registerOracleFunctions(*m_context);
@@ -194,14 +227,30 @@ public:
             throw DbError(QStringLiteral("Empty statement"), SQLITE_MISUSE, text);
         std::vector<SqliteStatement> statements;
         statements.reserve(size_t(parts.size()));
-        for (const QString &part : parts)
+        for (const QString &part : parts) {
             statements.emplace_back(m_db, part.toUtf8(), text);
+            requireOwnPlaceholders(statements.back(), text);
+        }
         return std::make_unique<TranslatedStatement>(m_db, std::move(statements));
     }
 
     ConnectionContext &context() { return *m_context; }
 
 private:
+    // The engine binds only the "?N" its parameter scanner wrote. Any other placeholder is a
+    // ":name" the scanner did not take (an apostrophe in a comment hides the rest of the text
+    // from it): refused, never run with null in its place.
+    static void requireOwnPlaceholders(const SqliteStatement &statement, const QString &text)
+    {
+        for (int i = 1; i <= statement.parameterCount(); ++i) {
+            const QString name = statement.parameterName(i);
+            if (name.isEmpty() || !name.startsWith(u'?'))
+                throw DbError(QStringLiteral("ORA-01008: not all variables bound (%1)")
+                                  .arg(name.isEmpty() ? QStringLiteral("?") : name),
+                              0, text);
+        }
+    }
+
     sqlite3 *m_db = nullptr;
     std::unique_ptr<ConnectionContext> m_context;
 };

@@ -77,6 +77,11 @@ int SqliteStatement::parameterCount() const
     return sqlite3_bind_parameter_count(handle());
 }
 
+QString SqliteStatement::parameterName(int index) const
+{
+    return QString::fromUtf8(sqlite3_bind_parameter_name(handle(), index));
+}
+
 void SqliteStatement::bindNull(int index)
 {
     checkResult(m_db, sqlite3_bind_null(handle(), index), m_text);

@@ -38,6 +38,8 @@ public:
     const QString &text() const { return m_text; }
 
     int parameterCount() const;
+    /// The placeholder at the 1-based index as written ("?1", ":NAME"), empty for a bare "?".
+    QString parameterName(int index) const;
 
     // Binding copies the value; a statement that has run must be reset first.
     void bindNull(int index);

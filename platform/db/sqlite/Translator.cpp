@@ -204,6 +204,8 @@ void rewriteTokens(QList<Token> &tokens, const NiladicLookup &isNiladic)
             t.text += QLatin1String(" FROM");
         } else if (isWord(t, "MINUS")) {
             t.text = QStringLiteral("EXCEPT");
+        } else if (t.kind == Kind::Literal && t.text == QLatin1String("''")) {
+            t.text = QStringLiteral("NULL"); // Oracle holds no empty text
         }
     }
 }

@@ -20,6 +20,7 @@
 //  - EXTRACT(YEAR|MONTH|DAY FROM d) reads the field with strftime; DATE 'yyyy-mm-dd' is
 //    the day number; TRIM(LEADING|TRAILING|BOTH c FROM x) is LTRIM/RTRIM/TRIM(x, c);
 //    CURRENT_DATE is SYSDATE();
+//  - the empty literal '' becomes NULL, as Oracle reads it;
 //  - MINUS becomes EXCEPT; a trailing semicolon is dropped.
 //
 // (+) outer joins, ROWNUM and CONNECT BY, an operator without its operand and an invalid

@@ -146,20 +146,6 @@ protected:
         setServerClock(vorna::text::toDays(QDateTime(QDate(2026, 12, 15), QTime(14, 30, 45))));
     }
 
-    // Whether the driver still reads a double-quoted name that names nothing as a text, as
-    // SQLite does unless its double-quoted-string fallback is off on the connection.
-    bool quotedNamesFallBackToText()
-    {
-        Query query(hostDatabases, "HOST_DB");
-        query.setSql({QStringLiteral("SELECT \"NO_SUCH_NAME\" FROM DUAL")});
-        try {
-            query.open();
-            return true;
-        } catch (const vorna::db::DbError &) {
-            return false;
-        }
-    }
-
     // The rows the statement gives, or "error <message>".
     QStringList run(const Block &block)
     {
@@ -183,9 +169,6 @@ protected:
 
 TEST_P(Conformance, OracleAnswers)
 {
-    if (GetParam() == QLatin1String("quoted-names.sql") && quotedNamesFallBackToText())
-        GTEST_SKIP() << "the driver reads an unknown double-quoted name as text: it needs "
-                        "SQLITE_DBCONFIG_DQS_DML and SQLITE_DBCONFIG_DQS_DDL off on its connections";
     const QList<Block> blocks = readBlocks(QStringLiteral(":/conformance/") + GetParam());
     ASSERT_FALSE(blocks.isEmpty());
     for (const Block &block : blocks) {
