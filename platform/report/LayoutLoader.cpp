@@ -59,6 +59,19 @@ Node *findNamed(Node &node, const QString &name)
     return nullptr;
 }
 
+// Fragments that include each other twice per level grow exponentially: includes may nest
+// this deep and bring in this many elements in all, far beyond what the templates need.
+constexpr qsizetype kMaxIncludeDepth = 8;
+constexpr qsizetype kMaxIncludedNodes = 20'000;
+
+qsizetype countNodes(const Node &node)
+{
+    qsizetype n = 1;
+    for (const Node &child : node.children)
+        n += countNodes(child);
+    return n;
+}
+
 // Replaces every <include> under node by the fragment it names.
 class Includes
 {
@@ -92,6 +105,8 @@ private:
         const QString key = path + ref.mid(hash);
         if (m_chain.contains(key))
             fail(include, QStringLiteral("fragment '%1' includes itself").arg(ref));
+        if (m_chain.size() >= kMaxIncludeDepth)
+            fail(include, QStringLiteral("includes nest deeper than %1 levels at '%2'").arg(kMaxIncludeDepth).arg(ref));
 
         if (!m_files.contains(path))
             m_files.insert(path, readFile(path));
@@ -109,6 +124,9 @@ private:
         m_chain.append(key);
         expand(copy);
         m_chain.removeLast();
+        m_includedNodes += countNodes(copy) - 1;
+        if (m_includedNodes > kMaxIncludedNodes)
+            fail(include, QStringLiteral("includes bring in more than %1 elements at '%2'").arg(kMaxIncludedNodes).arg(ref));
         for (Node &element : copy.children) {
             const QString *top = element.attribute(QStringLiteral("top"));
             element.setAttribute(QStringLiteral("top"), QString::number((top ? top->toDouble() : 0.0) + dy, 'g', 12));
@@ -136,6 +154,7 @@ private:
 
     QHash<QString, Node> m_files;
     QStringList m_chain;
+    qsizetype m_includedNodes = 0;
 };
 
 const QList<QPair<QString, Band::Kind>> kMainBands = {

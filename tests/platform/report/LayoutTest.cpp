@@ -178,6 +178,34 @@ TEST_F(LayoutFiles, FaultyLayoutsAreRefusedNamingFileLineAndElement)
     }
 }
 
+TEST_F(LayoutFiles, IncludeChainsAreBoundedInDepthAndSize)
+{
+    // Fragments that include the next one twice, ten levels deep (line k + 2 holds n<k>: the
+    // include that goes one level too deep sits in n7, line 9), and one that includes a
+    // fragment of a hundred labels 201 times (line 14).
+    QString chains = "<frame>\n";
+    for (int level = 0; level < 10; ++level)
+        chains += QString("<fragment name=\"n%1\"><include ref=\"chains.xml#n%2\"/><include ref=\"chains.xml#n%2\"/>"
+                          "</fragment>\n").arg(level).arg(level + 1);
+    chains += "<fragment name=\"n10\"><label name=\"lblFolha\" text=\"x\"/></fragment>\n<fragment name=\"cem\">";
+    for (int i = 0; i < 100; ++i)
+        chains += QString("<label name=\"lbl%1\" text=\"x\"/>").arg(i);
+    chains += "</fragment>\n<fragment name=\"largo\">";
+    for (int i = 0; i < 201; ++i)
+        chains += "<include ref=\"chains.xml#cem\"/>";
+    const QString frame = write("chains.xml", chains + "</fragment>\n</frame>\n");
+    const auto refusal = [&](const char *fragment) {
+        const QString layout = write("chained.xml", QString("<report name=\"rptChain\" pipeline=\"plX\">\n<detail>\n"
+                                                            "<include ref=\"chains.xml#%1\"/>\n</detail>\n</report>\n")
+                                                        .arg(fragment));
+        return reporttest::reportErrorOf([&] { Report report(layout); });
+    };
+    EXPECT_EQ(refusal("n0"), frame + ":9: <include>: includes nest deeper than 8 levels at 'chains.xml#n8'");
+    EXPECT_EQ(refusal("largo"), frame + ":14: <include>: includes bring in more than 20000 elements at 'chains.xml#cem'");
+    // Seven levels below n3 expand; only the 128 copies of one label's name are refused then.
+    EXPECT_TRUE(refusal("n3").endsWith("the name is used twice")) << refusal("n3").toStdString();
+}
+
 TEST_F(LayoutFiles, AFormatThatCannotApplyToTheDataStopsTheRun)
 {
     const QString layout = write("format.xml", "<report name=\"rptFormat\" pipeline=\"plLines\">\n<detail height=\"4\">\n"
