@@ -25,12 +25,6 @@ void runStatement(const QStringList &sql, const std::function<void(LibraryQuery 
     q.execSql();
 }
 
-void setEmpresa(double codigo)
-{
-    runStatement({QStringLiteral("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;")},
-                 [codigo](LibraryQuery &q) { q.paramByName(QStringLiteral("empresa")).setAsFloat(codigo); });
-}
-
 } // namespace
 
 int strictIntOr(const QString &text, int fallback)
@@ -140,7 +134,7 @@ void TDataModule_Library::Database1AfterConnect(db::Database &sender)
     } catch (const text::ConversionError &) {
         company = 1;
     }
-    setEmpresa(company);
+    SetEmpresa(company);
 }
 
 QString TDataModule_Library::hostExecutableFolder()
@@ -162,7 +156,10 @@ void TDataModule_Library::DataModuleCreate(const QString &folder)
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa)
 {
-    setEmpresa(codigo_empresa);
+    runStatement({QStringLiteral("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;")},
+                 [codigo_empresa](LibraryQuery &q) {
+                     q.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
+                 });
 }
 
 } // namespace vorna::est03::shell

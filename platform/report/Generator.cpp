@@ -588,11 +588,11 @@ void Generator::append(BandLayout &row, BandLayout &&cell, double left)
 // (with the callbacks around the break) and lays it out again, since page numbers and
 // print-when-changed values differ on the new page. A band taller than a whole page
 // prints from the top of one anyway.
-Generator::BandLayout Generator::fitted(const std::function<BandLayout()> &layOut,
+Generator::BandLayout Generator::fitted(const std::function<BandLayout()> &makeLayout,
                                         const std::function<void()> &beforeBreak,
                                         const std::function<void()> &afterBreak)
 {
-    BandLayout layout = layOut();
+    BandLayout layout = makeLayout();
     if (fits(std::max(layout.height, layout.keep)) || atBodyTop())
         return layout;
     if (beforeBreak)
@@ -600,7 +600,7 @@ Generator::BandLayout Generator::fitted(const std::function<BandLayout()> &layOu
     newPage();
     if (afterBreak)
         afterBreak();
-    return layOut();
+    return makeLayout();
 }
 
 void Generator::place(BandLayout &layout)

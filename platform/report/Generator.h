@@ -87,7 +87,7 @@ private:
     void flowSubReports(const std::vector<Flow> &flows, double bandTop);
     BandLayout layoutBand(const Band &band);
     BandLayout layoutRow(const Band &detail, const std::vector<double> &lefts, DataCursor &records);
-    BandLayout fitted(const std::function<BandLayout()> &layOut, const std::function<void()> &beforeBreak,
+    BandLayout fitted(const std::function<BandLayout()> &makeLayout, const std::function<void()> &beforeBreak,
                       const std::function<void()> &afterBreak);
     static void append(BandLayout &row, BandLayout &&cell, double left);
     void place(BandLayout &layout);
