@@ -502,6 +502,21 @@ bool takeSign(QStringView &text, NumberModel::Sign sign)
     return false;
 }
 
+// Reads the exponent of a number text from its 'E' at i: the sign and digits go to the reader
+// as written, so one too large for a double fails there, never through an integer conversion.
+void appendExponent(QStringView t, qsizetype &i, std::string &canonical)
+{
+    canonical += 'e';
+    ++i;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+        canonical += char(t[i++].unicode());
+    const qsizetype start = i;
+    for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
+        canonical += char(t[i].unicode());
+    if (i == start)
+        throw OracleError(ora::kInvalidNumber);
+}
+
 } // namespace
 
 ParsedNumber parseNumber(const QString &text, NumericCharacters chars)
@@ -528,16 +543,8 @@ ParsedNumber parseNumber(const QString &text, NumericCharacters chars)
     if (digits == 0)
         throw OracleError(ora::kInvalidNumber);
     if (i < t.size() && (t[i] == u'E' || t[i] == u'e')) {
-        canonical += 'e';
         whole = false;
-        ++i;
-        if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
-            canonical += char(t[i++].unicode());
-        const qsizetype start = i;
-        for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
-            canonical += char(t[i].unicode());
-        if (i == start)
-            throw OracleError(ora::kInvalidNumber);
+        appendExponent(t, i, canonical);
     }
     if (i != t.size())
         throw OracleError(ora::kInvalidNumber);
@@ -580,17 +587,7 @@ ParsedNumber parseNumber(const QString &text, const QString &model, NumericChara
         }
     }
     if (m.scientific && i < t.size() && (t[i] == u'E' || t[i] == u'e')) {
-        // The exponent's digits go to the reader as written: one too large for a double
-        // fails there, never through an integer conversion.
-        canonical += 'e';
-        ++i;
-        if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
-            canonical += char(t[i++].unicode());
-        const qsizetype start = i;
-        for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
-            canonical += char(t[i].unicode());
-        if (i == start)
-            throw OracleError(ora::kInvalidNumber);
+        appendExponent(t, i, canonical);
     }
     if (i != t.size() || wholeDigits + fractionDigits == 0
         || wholeDigits > m.wholePositions() || fractionDigits > m.fraction.size())
