@@ -7,9 +7,7 @@
 #include "platform/db/ParamScanner.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
-#include "platform/db/sqlite/ConnectionContext.h"
 #include "platform/db/sqlite/SqliteDriver.h"
-#include "platform/db/sqlite/Translator.h"
 #include "platform/text/ConversionError.h"
 #include "platform/text/Formats.h"
 
@@ -39,15 +37,15 @@ QString readAllInput(const QString &path)
 }
 
 // NAME=TYPE:VALUE, TYPE one of text, float, integer, date, datetime, null.
-void bindParam(db::Query &query, const QString &spec, const text::FormatSettings &formats)
+void bindParam(db::Query &query, const QString &assignment, const text::FormatSettings &formats)
 {
-    const qsizetype eq = spec.indexOf(u'=');
-    const qsizetype colon = spec.indexOf(u':', eq + 1);
+    const qsizetype eq = assignment.indexOf(u'=');
+    const qsizetype colon = assignment.indexOf(u':', eq + 1);
     if (eq <= 0 || colon < 0)
-        throw std::runtime_error(("Parameter '" + spec + "' is not NAME=TYPE:VALUE").toStdString());
-    const QString name = spec.left(eq);
-    const QString type = spec.mid(eq + 1, colon - eq - 1).toLower();
-    const QString value = spec.mid(colon + 1);
+        throw std::runtime_error(("Parameter '" + assignment + "' is not NAME=TYPE:VALUE").toStdString());
+    const QString name = assignment.left(eq);
+    const QString type = assignment.mid(eq + 1, colon - eq - 1).toLower();
+    const QString value = assignment.mid(colon + 1);
     if (!query.params().names().contains(name, Qt::CaseInsensitive))
         throw std::runtime_error(("The statement has no parameter '" + name + "'").toStdString());
     db::Param &p = query.paramByName(name);
@@ -272,15 +270,13 @@ void runSqlConsole(const SqlConsoleOptions &options, std::FILE *out)
     for (const QString &statement : splitStatements(options.sql)) {
         db::Query query(databases, kDatabaseName);
         query.setSqlText(statement);
-        for (const QString &spec : options.params) {
-            if (query.params().names().contains(spec.section(u'=', 0, 0), Qt::CaseInsensitive))
-                bindParam(query, spec, database.formats());
+        for (const QString &assignment : options.params) {
+            if (query.params().names().contains(assignment.section(u'=', 0, 0), Qt::CaseInsensitive))
+                bindParam(query, assignment, database.formats());
         }
         if (options.translate) {
-            db::sqlite::ConnectionContext *context = db::sqlite::contextOfConnection(*connection);
-            const QStringList parts = db::sqlite::translateStatement(
-                db::scanParameters(statement).text, context->hostSchemas,
-                [context](const QString &name) { return context->hasNiladicFunction(name); });
+            const QStringList parts =
+                db::sqlite::translationOn(*connection, db::scanParameters(statement).text);
             for (const QString &part : parts)
                 print(out, part + u';');
             continue;

@@ -1,8 +1,8 @@
 #pragma once
 // The database components of one program or plug-in, which its queries find by name
 // (compared without case). Each keeps its own list: a host and a plug-in loaded into it share
-// the engine's session and connections, never each other's names, so a host component that is
-// also called "Data_Base" cannot capture the plug-in's queries. The list must outlive its
+// the engine's session and connections, never each other's names, so a host component named
+// like one of the plug-in's cannot capture the plug-in's queries. The list must outlive its
 // databases and queries.
 
 #include <QString>

@@ -17,7 +17,8 @@ QString kindName(FieldValue::Kind kind)
 QString formatValue(const FieldValue &value, const QString &format, bool blankWhenZero,
                     const text::FormatSettings &fs)
 {
-    const text::FormatKind kind = text::formatKind(format);
+    const text::DisplayFormat scanned(format); // read once, for its kind and its use
+    const text::FormatKind kind = scanned.kind();
     switch (value.kind) {
     case FieldValue::Kind::Null:
         return {};
@@ -25,12 +26,13 @@ QString formatValue(const FieldValue &value, const QString &format, bool blankWh
         if (blankWhenZero && value.number == 0.0)
             return {};
         if (kind == text::FormatKind::DateTime)
-            return text::formatDateTime(format, value.number, fs);
-        return kind == text::FormatKind::Number ? text::formatFloat(format, value.number, fs) : text::floatToStr(value.number, fs);
+            return text::formatDateTime(scanned, value.number, fs);
+        return kind == text::FormatKind::Number ? text::formatFloat(scanned, value.number, fs)
+                                                : text::floatToStr(value.number, fs);
     case FieldValue::Kind::DateTime:
         if (kind == text::FormatKind::Number)
             break;
-        return kind == text::FormatKind::DateTime ? text::formatDateTime(format, value.number, fs)
+        return kind == text::FormatKind::DateTime ? text::formatDateTime(scanned, value.number, fs)
                                             : text::dateTimeToStr(value.number, fs);
     case FieldValue::Kind::Text:
         if (kind != text::FormatKind::None)

@@ -120,13 +120,15 @@ private:
         if (frame.tag != QLatin1String("frame") || !found)
             fail(include, QStringLiteral("no fragment '%1' in '%2'").arg(ref.mid(hash + 1), path));
 
+        // Each fragment counts what it holds itself; what its own includes bring is counted
+        // when they are expanded, so the total is the size of the expanded layout.
+        m_includedNodes += countNodes(*found) - 1;
+        if (m_includedNodes > kMaxIncludedNodes)
+            fail(include, QStringLiteral("includes bring in more than %1 elements at '%2'").arg(kMaxIncludedNodes).arg(ref));
         Node copy = *found;
         m_chain.append(key);
         expand(copy);
         m_chain.removeLast();
-        m_includedNodes += countNodes(copy) - 1;
-        if (m_includedNodes > kMaxIncludedNodes)
-            fail(include, QStringLiteral("includes bring in more than %1 elements at '%2'").arg(kMaxIncludedNodes).arg(ref));
         for (Node &element : copy.children) {
             const QString *top = element.attribute(QStringLiteral("top"));
             element.setAttribute(QStringLiteral("top"), QString::number((top ? top->toDouble() : 0.0) + dy, 'g', 12));

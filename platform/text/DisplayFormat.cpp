@@ -190,9 +190,14 @@ QString formatProblem(const QString &format)
 
 QString formatFloat(const QString &format, double value, const FormatSettings &fs)
 {
-    if (format.isEmpty())
+    return formatFloat(DisplayFormat(format), value, fs);
+}
+
+QString formatFloat(const DisplayFormat &format, double value, const FormatSettings &fs)
+{
+    if (format.format().isEmpty())
         return floatToStr(value, fs);
-    const QList<QList<DisplayFormat::Token>> sections = DisplayFormat(format).sections();
+    const QList<QList<DisplayFormat::Token>> sections = format.sections();
     const NumberSection positive = numberSection(sections.value(0));
     const bool hasNegative = sections.size() > 1 && !sections[1].isEmpty();
     const bool hasZero = sections.size() > 2 && !sections[2].isEmpty();
@@ -211,8 +216,13 @@ QString formatFloat(const QString &format, double value, const FormatSettings &f
 
 QString formatDateTime(const QString &format, Days value, const FormatSettings &fs)
 {
+    return formatDateTime(DisplayFormat(format), value, fs);
+}
+
+QString formatDateTime(const DisplayFormat &format, Days value, const FormatSettings &fs)
+{
     const QDateTime dt = fromDays(value);
-    const QList<DisplayFormat::Token> tokens = DisplayFormat(format).tokens();
+    const QList<DisplayFormat::Token> &tokens = format.tokens();
     QString out;
     bool lastWasHour = false; // an 'm' right after an hour means minutes
     for (qsizetype i = 0; i < tokens.size();) {

@@ -51,9 +51,11 @@ FormatKind formatKind(const QString &format);
 QString formatProblem(const QString &format);
 
 /// A number through a number format; the empty format gives floatToStr.
+QString formatFloat(const DisplayFormat &format, double value, const FormatSettings &fs = standardFormats());
 QString formatFloat(const QString &format, double value, const FormatSettings &fs = standardFormats());
 
 /// A date-time through a date-time format.
+QString formatDateTime(const DisplayFormat &format, Days value, const FormatSettings &fs = standardFormats());
 QString formatDateTime(const QString &format, Days value, const FormatSettings &fs = standardFormats());
 
 } // namespace vorna::text

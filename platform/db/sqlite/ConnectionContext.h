@@ -56,7 +56,7 @@ public:
 
     /// Registers a scalar SQL function (nArgs -1: any count). userData defaults to this
     /// context; destroy, when given, frees userData with the connection. The name may hold
-    /// dots ("VORNA.PKG_VORNA.GET_EMPRESA"): the translator turns a qualified name into one
+    /// dots ("SCHEMA.PACKAGE.FUNCTION"): the translator turns a qualified name into one
     /// quoted identifier, which SQLite accepts as a function name. Throws DbError on failure.
     void addFunction(const QString &name, int nArgs, ScalarFunction fn, bool deterministic = true,
                      void *userData = nullptr, void (*destroy)(void *) = nullptr);

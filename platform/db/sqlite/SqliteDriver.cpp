@@ -140,10 +140,10 @@ private:
             break;
         default:
             // Oracle holds no empty text: it is null, in comparisons, counts and groups.
-            if (v.toString().isEmpty())
+            if (const QString text = v.toString(); text.isEmpty())
                 part.bindNull(index);
             else
-                part.bind(index, v.toString());
+                part.bind(index, text);
         }
     }
 
@@ -220,9 +220,7 @@ public:
 
     std::unique_ptr<Statement> prepare(const QString &text) override
     {
-        const QStringList parts = translateStatement(
-            text, m_context->hostSchemas,
-            [this](const QString &name) { return m_context->hasNiladicFunction(name); });
+        const QStringList parts = translation(text);
         if (parts.isEmpty())
             throw DbError(QStringLiteral("Empty statement"), SQLITE_MISUSE, text);
         std::vector<SqliteStatement> statements;
@@ -235,6 +233,13 @@ public:
     }
 
     ConnectionContext &context() { return *m_context; }
+
+    QStringList translation(const QString &text) const
+    {
+        return translateStatement(text, m_context->hostSchemas, [this](const QString &name) {
+            return m_context->hasNiladicFunction(name);
+        });
+    }
 
 private:
     // The engine binds only the "?N" its parameter scanner wrote. Any other placeholder is a
@@ -275,6 +280,14 @@ namespace {
     return true;
 }();
 } // namespace
+
+QStringList translationOn(Connection &connection, const QString &text)
+{
+    auto *sqlite = dynamic_cast<SqliteConnection *>(&connection);
+    if (!sqlite)
+        throw DbError(QStringLiteral("Not a connection of the SQLite driver"), 0, text);
+    return sqlite->translation(text);
+}
 
 ConnectionContext *contextOfConnection(Connection &connection)
 {

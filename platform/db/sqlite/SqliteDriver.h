@@ -26,6 +26,11 @@ void addConnectionInitializer(ConnectionInitializer initializer);
 
 std::unique_ptr<Connection> openConnection(const QStringList &params);
 
+/// The SQLite statements a connection of this driver runs for the Oracle text (whose
+/// parameters are already "?N"): translated with the connection's host schemas and
+/// functions. Throws DbError for another driver's connection or text it refuses.
+QStringList translationOn(Connection &connection, const QString &text);
+
 /// The per-connection context of a connection of this driver, or nullptr for another
 /// driver's connection.
 ConnectionContext *contextOfConnection(Connection &connection);

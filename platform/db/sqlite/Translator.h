@@ -2,7 +2,7 @@
 // Oracle-to-SQLite statement translation, token by token (never inside literals, quoted
 // names or comments):
 //  - a name qualified by one of the host's schemas (the connection's list, compared without
-//    case) becomes one quoted name: VORNA_PCP.LOTE_ENTRADA -> "VORNA_PCP.LOTE_ENTRADA";
+//    case) becomes one quoted name: SCHEMA.TABLE -> "SCHEMA.TABLE";
 //    when it names a function written without parentheses, "()" is added;
 //  - bare SYSDATE and USER become SYSDATE() and USER();
 //  - DELETE name gains FROM;

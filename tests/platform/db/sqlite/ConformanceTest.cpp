@@ -68,10 +68,10 @@ QList<Block> readBlocks(const QString &path)
 }
 
 // NAME = TYPE VALUE
-void bind(Query &query, const QString &spec)
+void bind(Query &query, const QString &binding)
 {
-    const QString name = spec.section(u'=', 0, 0).trimmed();
-    const QString rest = spec.section(u'=', 1).trimmed();
+    const QString name = binding.section(u'=', 0, 0).trimmed();
+    const QString rest = binding.section(u'=', 1).trimmed();
     const QString type = rest.section(u' ', 0, 0);
     const QString value = rest.section(u' ', 1);
     vorna::db::Param &p = query.paramByName(name);
@@ -89,7 +89,7 @@ void bind(Query &query, const QString &spec)
     else if (type == QLatin1String("null"))
         p.setNull();
     else
-        ADD_FAILURE() << "cannot bind " << spec.toStdString();
+        ADD_FAILURE() << "cannot bind " << binding.toStdString();
 }
 
 QString render(const vorna::db::Field &field)
@@ -151,8 +151,8 @@ protected:
     {
         Query query(hostDatabases, "HOST_DB");
         query.setSql(block.sql);
-        for (const QString &spec : block.binds)
-            bind(query, spec);
+        for (const QString &binding : block.binds)
+            bind(query, binding);
         try {
             const QString first = block.sql.join(u' ').trimmed().section(u' ', 0, 0).toUpper();
             if (first == QLatin1String("SELECT") || first == QLatin1String("WITH")) {
