@@ -5,8 +5,9 @@
 // text says the same in SQLite's words. Median of seven interleaved runs each. The plant is
 // built once and kept in <build>/bench-data.
 
+#include "bench/Pairs.h"
+#include "bench/Plant.h"
 #include "host/database/HostFunctions.h"
-#include "host/database/SeedGenerator.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseList.h"
 #include "platform/db/Query.h"
@@ -14,17 +15,11 @@
 #include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 using namespace vorna;
 
@@ -48,34 +43,6 @@ const char *const kHand =
     "GROUP BY V.SEQUENCIAL_LINHA, V.SEQUENCIAL_PRODUTO\n"
     "ORDER BY ORDEM NULLS LAST, V.SEQUENCIAL_PRODUTO DESC NULLS FIRST";
 
-QString plantFile(qint64 boxes)
-{
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
-    QDir().mkpath(folder);
-    const QString path = QStringLiteral("%1/plant-%2.db").arg(folder).arg(boxes);
-    if (!QFileInfo::exists(path)) {
-        std::printf("building a plant of %lld boxes in %s...\n", boxes, qPrintable(path));
-        demo::SeedOptions options;
-        options.boxes = boxes;
-        options.seed = 1;
-        options.outPath = path;
-        options.now = text::toDays(QDateTime(QDate(2026, 12, 15), QTime(8, 30)));
-        demo::generateDemoDatabase(options);
-    }
-    return path;
-}
-
-double seconds(const QElapsedTimer &timer)
-{
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 // Steps the hand-written statement to its end; returns the rows.
 int runHand(sqlite3 *db)
 {
@@ -98,7 +65,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const qint64 boxes = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const QString path = plantFile(boxes);
+    const QString path = bench::plantFile(boxes);
 
     db::sqlite::addConnectionInitializer(demo::registerHostFunctions);
     db::Connection *connection = db::Session::defaultSession().openConnection(
@@ -115,27 +82,22 @@ int main(int argc, char *argv[])
     // The same memory-mapped reads the driver sets on its connections.
     sqlite3_exec(raw, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
 
-    std::vector<double> engineTimes;
-    std::vector<double> handTimes;
     int engineRows = 0;
     int handRows = 0;
-    QElapsedTimer timer;
-    for (int run = 0; run < 7; ++run) {
-        timer.start();
+    bench::Pair pair;
+    pair.title = QStringLiteral("grouped stock query with a division and a nullable ORDER BY, %1 boxes "
+                                "(engine's Oracle text against SQLite's words by hand)")
+                     .arg(boxes)
+                     .toStdString();
+    pair.project = [&] {
         engine.close();
         engine.open();
         engineRows = engine.recordCount();
-        engineTimes.push_back(seconds(timer));
-        timer.restart();
-        handRows = runHand(raw);
-        handTimes.push_back(seconds(timer));
-    }
+    };
+    pair.bare = [&] { handRows = runHand(raw); };
+    pair.timeTarget = 1.10;
+    const bool kept = bench::run(pair);
     sqlite3_close(raw);
-    const double e = median(engineTimes);
-    const double h = median(handTimes);
-    std::printf("grouped stock query with a division and a nullable ORDER BY, %lld boxes:\n", boxes);
-    std::printf("  through the engine (Oracle text): %d rows, median %.3f s\n", engineRows, e);
-    std::printf("  plain SQLite text by hand:        %d rows, median %.3f s\n", handRows, h);
-    std::printf("  ratio engine / hand: %.2f\n", e / h);
-    return engineRows == handRows ? 0 : 1;
+    std::printf("  rows: engine %d, hand %d\n", engineRows, handRows);
+    return engineRows == handRows && kept ? 0 : 1;
 }

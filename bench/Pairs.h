@@ -1,0 +1,139 @@
+#pragma once
+// Side-by-side timing of one job done two ways: through the project ("project") and by the
+// bare library doing the same ("bare"). The two run in turn, A B A B ..., so that a drift
+// in the machine's speed touches both alike; each side's median and minimum are printed
+// with the ratio of the medians and the target it must stay within.
+//
+// Memory: with measureMemory each run happens in a child process forked for it, whose peak
+// resident size the parent reads when it ends; both children start from the same parent,
+// so the peaks compare the work alone plus the same starting size.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct Figures
+{
+    std::vector<double> seconds;
+    std::vector<double> peakMiB; // only when measured
+};
+
+inline double medianOf(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+inline double minimumOf(const std::vector<double> &values)
+{
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
+
+/// Runs job in a child process; returns its wall seconds and peak resident MiB. The child
+/// reports its own time through a pipe, so the fork and exit are not counted.
+inline std::pair<double, double> inChild(const std::function<void()> &job)
+{
+    int fds[2];
+    if (pipe(fds) != 0) {
+        std::perror("pipe");
+        std::exit(2);
+    }
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("fork");
+        std::exit(2);
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        const auto start = std::chrono::steady_clock::now();
+        job();
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (write(fds[1], &s, sizeof s) != sizeof s)
+            _exit(3);
+        _exit(0);
+    }
+    close(fds[1]);
+    double s = 0;
+    const bool got = read(fds[0], &s, sizeof s) == sizeof s;
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!got || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "a measured run failed\n");
+        std::exit(1);
+    }
+    return {s, double(usage.ru_maxrss) / 1024.0};
+}
+
+inline double timed(const std::function<void()> &job)
+{
+    const auto start = std::chrono::steady_clock::now();
+    job();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Pair
+{
+    std::string title;
+    std::function<void()> project;
+    std::function<void()> bare;
+    double timeTarget = 0;   // highest project/bare ratio of the medians allowed; 0: none
+    double memoryTarget = 0; // the same for peak memory; 0: memory not measured
+    int runs = 7;
+};
+
+/// Runs the pair, prints its figures and returns whether every ratio kept its target.
+inline bool run(const Pair &pair)
+{
+    Figures project;
+    Figures bare;
+    const bool memory = pair.memoryTarget > 0;
+    for (int i = 0; i < pair.runs; ++i) {
+        for (auto [job, figures] : {std::pair{&pair.project, &project}, std::pair{&pair.bare, &bare}}) {
+            if (memory) {
+                const auto [s, mib] = inChild(*job);
+                figures->seconds.push_back(s);
+                figures->peakMiB.push_back(mib);
+            } else {
+                figures->seconds.push_back(timed(*job));
+            }
+        }
+    }
+    const double ratio = medianOf(project.seconds) / medianOf(bare.seconds);
+    bool kept = pair.timeTarget <= 0 || ratio <= pair.timeTarget;
+    std::printf("%s\n", pair.title.c_str());
+    std::printf("  project: median %.3f s, min %.3f s", medianOf(project.seconds), minimumOf(project.seconds));
+    if (memory)
+        std::printf(", peak %.1f MiB", medianOf(project.peakMiB));
+    std::printf("\n  bare:    median %.3f s, min %.3f s", medianOf(bare.seconds), minimumOf(bare.seconds));
+    if (memory)
+        std::printf(", peak %.1f MiB", medianOf(bare.peakMiB));
+    std::printf("\n  time ratio %.2f", ratio);
+    if (pair.timeTarget > 0)
+        std::printf(" (target <= %.2f: %s)", pair.timeTarget, ratio <= pair.timeTarget ? "kept" : "MISSED");
+    if (memory) {
+        const double m = medianOf(project.peakMiB) / medianOf(bare.peakMiB);
+        std::printf(", memory ratio %.2f (target <= %.2f: %s)", m, pair.memoryTarget,
+                    m <= pair.memoryTarget ? "kept" : "MISSED");
+        kept = kept && m <= pair.memoryTarget;
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    return kept;
+}
+
+} // namespace bench
