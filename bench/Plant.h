@@ -2,14 +2,22 @@
 // The demo plant the benchmarks read: built once per size by the demo generator and kept
 // in <build>/bench-data, since building a million boxes takes a while.
 
+#include "host/database/HostFunctions.h"
 #include "host/database/SeedGenerator.h"
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseList.h"
+#include "platform/db/Session.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <cstdio>
+#include <cstdlib>
 
 namespace bench {
 
@@ -33,5 +41,44 @@ inline QString plantFile(qint64 boxes)
     }
     return path;
 }
+
+/// The plant opened read-only through the sqlite3 C API, reading memory-mapped as the
+/// engine's connections do.
+inline sqlite3 *openBare(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+        std::exit(2);
+    }
+    sqlite3_exec(db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+    return db;
+}
+
+/// The plant opened read-only through the engine, with the host's functions, as the
+/// database named "PLANT".
+struct EnginePlant
+{
+    explicit EnginePlant(const QString &path)
+    {
+        static const bool registered = [] {
+            vorna::db::sqlite::addConnectionInitializer(vorna::demo::registerHostFunctions);
+            return true;
+        }();
+        (void)registered;
+        database.bind(vorna::db::Session::defaultSession().openConnection(
+            QStringLiteral("SQLITE"),
+            {QStringLiteral("DATABASE NAME=") + path, QStringLiteral("OPEN MODE=READ ONLY")}));
+    }
+    ~EnginePlant()
+    {
+        vorna::db::Connection *connection = database.currentConnection();
+        database.unbind();
+        vorna::db::Session::defaultSession().closeConnection(connection);
+    }
+
+    vorna::db::DatabaseList databases;
+    vorna::db::Database database{databases, QStringLiteral("PLANT")};
+};
 
 } // namespace bench

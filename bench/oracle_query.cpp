@@ -7,12 +7,7 @@
 
 #include "bench/Pairs.h"
 #include "bench/Plant.h"
-#include "host/database/HostFunctions.h"
-#include "platform/db/Database.h"
-#include "platform/db/DatabaseList.h"
 #include "platform/db/Query.h"
-#include "platform/db/Session.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QCoreApplication>
 
@@ -67,20 +62,12 @@ int main(int argc, char *argv[])
     const qint64 boxes = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
     const QString path = bench::plantFile(boxes);
 
-    db::sqlite::addConnectionInitializer(demo::registerHostFunctions);
-    db::Connection *connection = db::Session::defaultSession().openConnection(
-        QStringLiteral("SQLITE"), {QStringLiteral("DATABASE NAME=") + path, QStringLiteral("OPEN MODE=READ ONLY")});
-    db::DatabaseList databases;
-    db::Database database(databases, QStringLiteral("PLANT"));
-    database.bind(connection);
-    db::Query engine(databases, QStringLiteral("PLANT"));
+    bench::EnginePlant plant(path);
+    db::Query engine(plant.databases, QStringLiteral("PLANT"));
     engine.setSqlText(QString::fromUtf8(kOracle));
     engine.paramByName(QStringLiteral("EMPRESA")).setAsInteger(1);
 
-    sqlite3 *raw = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    // The same memory-mapped reads the driver sets on its connections.
-    sqlite3_exec(raw, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+    sqlite3 *raw = bench::openBare(path);
 
     int engineRows = 0;
     int handRows = 0;

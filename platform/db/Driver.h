@@ -3,6 +3,7 @@
 // and statements that take positional values and hand out rows one at a time. The row
 // cache, parameters and fields live above this, written once for every driver.
 
+#include "platform/db/CellView.h"
 #include "platform/db/Params.h"
 
 #include <QString>
@@ -39,7 +40,12 @@ public:
     /// The type the database declares for the column (Unknown for expressions).
     virtual FieldType declaredType(int column) const = 0;
     /// The value of the current row: double, qint64, QString, QByteArray or null.
-    virtual QVariant value(int column) const = 0;
+    virtual QVariant value(int column) const { return cell(column).toVariant(); }
+    /// The same value without a copy, valid until the next step.
+    virtual CellView cell(int column) const = 0;
+    /// Ends a run before its last row, releasing what the run holds (a read lock). Never
+    /// throws.
+    virtual void release() noexcept = 0;
     /// Rows changed by the last data-changing statement.
     virtual qint64 rowsAffected() const = 0;
 };
@@ -53,6 +59,13 @@ public:
     /// Prepares a statement in the host dialect whose parameters are already "?N".
     /// Throws DbError with the database's message and the statement.
     virtual std::unique_ptr<Statement> prepare(const QString &text) = 0;
+
+    /// Starts a transaction whose reads all see one moment of the data, taken now; false,
+    /// holding nothing new, when a transaction is already open. Throws DbError.
+    virtual bool beginReadSnapshot() = 0;
+    /// Ends the transaction beginReadSnapshot started, keeping any change made inside it
+    /// (as each statement outside one would have). Never throws.
+    virtual void endReadSnapshot() noexcept = 0;
 };
 
 } // namespace vorna::db

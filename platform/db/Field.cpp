@@ -17,15 +17,15 @@ Field::Field(Query *query, int index, QString name, FieldType type)
 
 QVariant Field::value() const
 {
-    return m_query->cell(m_index);
+    return m_query->cell(m_index).toVariant();
 }
 
 QVariant Field::asVariant() const
 {
-    const QVariant &v = m_query->cell(m_index);
+    const CellView v = m_query->cell(m_index);
     if (!v.isNull() && (m_type == FieldType::Date || m_type == FieldType::DateTime))
         return text::fromDays(asDateTime());
-    return v;
+    return v.toVariant();
 }
 
 bool Field::isNull() const
@@ -33,77 +33,70 @@ bool Field::isNull() const
     return m_query->cell(m_index).isNull();
 }
 
-namespace {
-bool isText(const QVariant &v)
-{
-    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
-}
-} // namespace
-
 double Field::asFloat() const
 {
-    const QVariant &v = m_query->cell(m_index);
+    const CellView v = m_query->cell(m_index);
     if (v.isNull())
         return 0.0;
-    if (isText(v))
-        return text::strToFloat(v.toString(), m_query->formats());
-    return v.toDouble();
+    if (v.isText())
+        return text::strToFloat(QString::fromUtf8(v.bytes), m_query->formats());
+    return v.number();
 }
 
 qint64 Field::asInteger() const
 {
-    const QVariant &v = m_query->cell(m_index);
+    const CellView v = m_query->cell(m_index);
     if (v.isNull())
         return 0;
-    if (isText(v))
-        return text::strToInt(v.toString());
-    if (v.typeId() == QMetaType::Double)
-        return qint64(std::llround(v.toDouble()));
-    return v.toLongLong();
+    if (v.isText())
+        return text::strToInt(QString::fromUtf8(v.bytes));
+    if (v.kind == CellView::Kind::Float)
+        return qint64(std::llround(v.real));
+    return v.integer;
 }
 
 text::Days Field::asDateTime() const
 {
-    const QVariant &v = m_query->cell(m_index);
+    const CellView v = m_query->cell(m_index);
     if (v.isNull())
         return 0.0;
-    if (isText(v))
-        return text::strToDateTime(v.toString(), m_query->formats());
-    return v.toDouble();
+    if (v.isText())
+        return text::strToDateTime(QString::fromUtf8(v.bytes), m_query->formats());
+    return v.number();
 }
 
 QByteArray Field::asBytes() const
 {
-    const QVariant &v = m_query->cell(m_index);
-    if (v.typeId() == QMetaType::QByteArray)
-        return v.toByteArray();
+    const CellView v = m_query->cell(m_index);
+    if (v.kind == CellView::Kind::Blob)
+        return v.bytes.toByteArray();
     return asString().toUtf8();
 }
 
 QString Field::asString() const
 {
-    const QVariant &v = m_query->cell(m_index);
+    const CellView v = m_query->cell(m_index);
     if (v.isNull())
         return {};
-    if (isText(v))
-        return v.toString();
+    if (v.isText())
+        return QString::fromUtf8(v.bytes);
     if (m_type == FieldType::Date)
-        return text::dateToStr(v.toDouble(), m_query->formats());
+        return text::dateToStr(v.number(), m_query->formats());
     if (m_type == FieldType::DateTime)
-        return text::dateTimeToStr(v.toDouble(), m_query->formats());
-    if (m_type == FieldType::Float || v.typeId() == QMetaType::Double)
-        return text::floatToStr(v.toDouble(), m_query->formats());
-    return v.toString();
+        return text::dateTimeToStr(v.number(), m_query->formats());
+    if (m_type == FieldType::Float || v.kind == CellView::Kind::Float)
+        return text::floatToStr(v.number(), m_query->formats());
+    return QString::number(v.integer);
 }
 
 QString Field::displayText() const
 {
-    const QVariant &v = m_query->cell(m_index);
-    if (v.isNull() || displayFormat.isEmpty() || isText(v))
+    const CellView v = m_query->cell(m_index);
+    if (v.isNull() || displayFormat.isEmpty() || v.isText())
         return asString();
     if (m_type == FieldType::Date || m_type == FieldType::DateTime)
-        return text::formatDateTime(displayFormat, v.toDouble(), m_query->formats());
-    return text::formatFloat(displayFormat, v.toDouble(), m_query->formats());
+        return text::formatDateTime(displayFormat, v.number(), m_query->formats());
+    return text::formatFloat(displayFormat, v.number(), m_query->formats());
 }
 
 void Field::setValue(const QVariant &value)

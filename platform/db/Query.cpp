@@ -5,6 +5,8 @@
 #include "platform/db/Error.h"
 #include "platform/db/Session.h"
 
+#include <limits>
+
 namespace vorna::db {
 
 Query::Query(DatabaseList &databases, const QString &databaseName)
@@ -127,6 +129,13 @@ void Query::bindAndExecute()
     }
 }
 
+void Query::setForwardOnly(bool forwardOnly)
+{
+    if (m_active)
+        throw DbError(QStringLiteral("Cannot change the reading mode of an open dataset"));
+    m_forwardOnly = forwardOnly;
+}
+
 void Query::open()
 {
     if (m_active)
@@ -135,44 +144,58 @@ void Query::open()
         beforeOpen(*this);
     bindAndExecute();
     buildFields();
-    const int columns = fieldCount();
-    m_cells.clear();
-    m_rowCount = 0;
-    try {
-        while (m_statement->next()) {
-            for (int c = 0; c < columns; ++c)
-                m_cells.push_back(m_statement->value(c));
-            ++m_rowCount;
+    m_rows.reset(fieldCount());
+    m_fetching = true;
+    m_current = 0;
+    // A forward-only query reads a few rows now, which the column types are taken from.
+    fetchTo(m_forwardOnly ? kTypeSampleRows - 1 : std::numeric_limits<int>::max());
+    inferFieldTypes();
+    m_active = true;
+    m_bof = true;
+    m_eof = m_rows.rowCount() == 0;
+    if (afterOpen)
+        afterOpen(*this);
+}
+
+bool Query::fetchTo(int row)
+{
+    while (m_fetching && m_rows.rowCount() <= row) {
+        bool more = false;
+        try {
+            more = m_statement->next();
+        } catch (const DbError &e) {
+            m_fetching = false;
+            m_statement->release();
+            throw DbError(e.message(), e.code(), sqlText());
         }
-    } catch (const DbError &e) {
-        m_cells.clear();
-        m_rowCount = 0;
-        throw DbError(e.message(), e.code(), sqlText());
+        if (!more) {
+            m_fetching = false;
+            break;
+        }
+        m_rows.appendRow([this](int column) { return m_statement->cell(column); });
     }
+    return row < m_rows.rowCount();
+}
+
+void Query::inferFieldTypes()
+{
     // Field types the database could not declare come from the first value present.
     for (auto &f : m_fields) {
         if (f->dataType() != FieldType::Unknown)
             continue;
         FieldType inferred = FieldType::Unknown;
-        for (int r = 0; r < m_rowCount && inferred == FieldType::Unknown; ++r) {
-            const QVariant &v = m_cells[size_t(r * columns + f->index())];
-            switch (v.typeId()) {
-            case QMetaType::Double: inferred = FieldType::Float; break;
-            case QMetaType::LongLong: inferred = FieldType::Integer; break;
-            case QMetaType::QString: inferred = FieldType::Text; break;
-            case QMetaType::QByteArray: inferred = FieldType::Blob; break;
-            default: break;
+        for (int r = m_rows.firstHeldRow(); r < m_rows.rowCount() && inferred == FieldType::Unknown; ++r) {
+            switch (m_rows.cell(r, f->index()).kind) {
+            case CellView::Kind::Float: inferred = FieldType::Float; break;
+            case CellView::Kind::Integer: inferred = FieldType::Integer; break;
+            case CellView::Kind::Text: inferred = FieldType::Text; break;
+            case CellView::Kind::Blob: inferred = FieldType::Blob; break;
+            case CellView::Kind::Null: break;
             }
         }
         f = std::make_unique<Field>(this, f->index(), f->fieldName(),
                                     inferred == FieldType::Unknown ? FieldType::Text : inferred);
     }
-    m_active = true;
-    m_current = 0;
-    m_bof = true;
-    m_eof = m_rowCount == 0;
-    if (afterOpen)
-        afterOpen(*this);
 }
 
 void Query::buildFields()
@@ -195,12 +218,13 @@ void Query::execSql()
 
 void Query::close()
 {
+    if (m_fetching && m_statement)
+        m_statement->release();
+    m_fetching = false;
     m_active = false;
     m_fields.clear();
     m_fieldIndex.clear();
-    m_cells.clear();
-    m_cells.shrink_to_fit();
-    m_rowCount = 0;
+    m_rows.reset(0);
     m_current = 0;
     m_bof = m_eof = true;
 }
@@ -211,27 +235,49 @@ void Query::checkActive() const
         throw DbError(QStringLiteral("Cannot perform this operation on a closed dataset"));
 }
 
+void Query::moveTo(int row)
+{
+    if (!m_rows.holds(row)) {
+        throw DbError(QStringLiteral("Record %1 is no longer held by the forward-only query")
+                          .arg(row + 1));
+    }
+    m_current = row;
+    if (m_forwardOnly)
+        m_rows.dropBefore(m_current - kRowsKeptBehind);
+}
+
+void Query::rerun()
+{
+    bindAndExecute();
+    m_rows.reset(fieldCount());
+    m_fetching = true;
+    fetchTo(0);
+}
+
 void Query::first()
 {
     checkActive();
+    if (m_rows.rowCount() > 0 && !m_rows.holds(0))
+        rerun();
     m_current = 0;
     m_bof = true;
-    m_eof = m_rowCount == 0;
+    m_eof = m_rows.rowCount() == 0;
 }
 
 void Query::last()
 {
     checkActive();
-    m_current = m_rowCount ? m_rowCount - 1 : 0;
+    while (fetchTo(m_current + 1))
+        moveTo(m_current + 1);
     m_eof = true;
-    m_bof = m_rowCount == 0;
+    m_bof = m_rows.rowCount() == 0;
 }
 
 void Query::next()
 {
     checkActive();
-    if (m_current + 1 < m_rowCount) {
-        ++m_current;
+    if (fetchTo(m_current + 1)) {
+        moveTo(m_current + 1);
         m_bof = false;
     } else {
         m_eof = true;
@@ -242,7 +288,7 @@ void Query::prior()
 {
     checkActive();
     if (m_current > 0) {
-        --m_current;
+        moveTo(m_current - 1);
         m_eof = false;
     } else {
         m_bof = true;
@@ -260,9 +306,12 @@ void Query::moveBy(int distance)
 void Query::setRecNo(int recNo)
 {
     checkActive();
-    if (recNo < 1 || recNo > m_rowCount)
-        throw DbError(QStringLiteral("Record %1 out of range (1 to %2)").arg(recNo).arg(m_rowCount));
-    m_current = recNo - 1;
+    if (recNo < 1 || !fetchTo(recNo - 1)) {
+        throw DbError(QStringLiteral("Record %1 out of range (1 to %2)")
+                          .arg(recNo)
+                          .arg(m_rows.rowCount()));
+    }
+    moveTo(recNo - 1);
     m_bof = m_eof = false;
 }
 
@@ -289,20 +338,20 @@ const text::FormatSettings &Query::formats() const
     return m_database ? m_database->formats() : text::standardFormats();
 }
 
-const QVariant &Query::cell(int column) const
+CellView Query::cell(int column) const
 {
-    static const QVariant none;
-    if (!m_active || m_rowCount == 0)
-        return none;
-    return m_cells[size_t(m_current * fieldCount() + column)];
+    if (!m_active || m_rows.rowCount() == 0)
+        return {};
+    return m_rows.cell(m_current, column);
 }
 
 void Query::setCell(int column, const QVariant &value)
 {
     checkActive();
-    if (m_rowCount == 0)
+    if (m_rows.rowCount() == 0)
         throw DbError(QStringLiteral("Cannot edit an empty dataset"));
-    m_cells[size_t(m_current * fieldCount() + column)] = value;
+    QByteArray storage;
+    m_rows.setCell(m_current, column, CellView::ofVariant(value, storage));
 }
 
 } // namespace vorna::db

@@ -2,11 +2,13 @@
 // The query component: SQL text as a list of lines, named parameters parsed from it,
 // typed binding, open/execute on the named database, and a client-side row cache with
 // navigation and fields. The prepared statement is reused while the final text (after
-// parameter substitution) is unchanged.
+// parameter substitution) is unchanged. The rows are read in full at open, or, for a
+// forward-only query, as the query moves on (RowCache.h holds them either way).
 
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
 #include "platform/db/ParamScanner.h"
+#include "platform/db/RowCache.h"
 #include "platform/text/FormatSettings.h"
 
 #include <QHash>
@@ -62,6 +64,16 @@ public:
     void unprepare();
     bool isPrepared() const { return m_statement != nullptr; }
 
+    /// A forward-only query reads its rows as it moves on and keeps only those near the
+    /// current one (at least the last kRowsKeptBehind), for a pipeline that reads it once.
+    /// Going back further throws; first() then runs the statement again. Until the end is
+    /// reached recordCount() counts the rows read so far, and the types of columns the
+    /// database does not declare come from the first rows. Set while closed.
+    void setForwardOnly(bool forwardOnly);
+    bool isForwardOnly() const { return m_forwardOnly; }
+    static constexpr int kRowsKeptBehind = 1024;
+    static constexpr int kTypeSampleRows = 16;
+
     std::function<void(Query &)> beforeOpen;
     std::function<void(Query &)> afterOpen;
 
@@ -73,10 +85,10 @@ public:
     void moveBy(int distance);
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
-    bool isEmpty() const { return m_rowCount == 0; }
-    int recordCount() const { return m_rowCount; }
+    bool isEmpty() const { return m_rows.rowCount() == 0; }
+    int recordCount() const { return m_rows.rowCount(); }
     /// 1-based number of the current record; 0 when empty.
-    int recNo() const { return m_rowCount ? m_current + 1 : 0; }
+    int recNo() const { return m_rows.rowCount() ? m_current + 1 : 0; }
     void setRecNo(int recNo);
 
     int fieldCount() const { return int(m_fields.size()); }
@@ -92,7 +104,8 @@ public:
     const text::FormatSettings &formats() const;
 
     // Used by Field and Database.
-    const QVariant &cell(int column) const;
+    /// The current record's cell; null when closed or empty.
+    CellView cell(int column) const;
     void setCell(int column, const QVariant &value);
     void databaseGone();
 
@@ -101,6 +114,11 @@ private:
     void textChanged();
     void bindAndExecute();
     void buildFields();
+    void inferFieldTypes();
+    /// Reads rows from the statement until row is cached or the rows end; false at the end.
+    bool fetchTo(int row);
+    void moveTo(int row);
+    void rerun();
     void checkActive() const;
 
     DatabaseList &m_databases;
@@ -117,8 +135,9 @@ private:
     bool m_active = false;
     std::vector<std::unique_ptr<Field>> m_fields;
     mutable QHash<QString, int> m_fieldIndex; // built on first lookup
-    std::vector<QVariant> m_cells;            // row-major, fieldCount() per row
-    int m_rowCount = 0;
+    RowCache m_rows;
+    bool m_forwardOnly = false;
+    bool m_fetching = false; // the statement has rows not yet read (forward-only)
     int m_current = 0;
     bool m_bof = true;
     bool m_eof = true;

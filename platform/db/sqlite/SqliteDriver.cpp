@@ -88,7 +88,16 @@ public:
 
     QVariant value(int column) const override { return last().value(column); }
 
+    CellView cell(int column) const override { return last().cell(column); }
+
     qint64 rowsAffected() const override { return m_changes; }
+
+    void release() noexcept override
+    {
+        for (SqliteStatement &part : m_parts)
+            part.release();
+        m_pending = m_hasRow = false;
+    }
 
 private:
     // The statements of a BEGIN ... END block, all or none: when one fails, the block's
@@ -218,6 +227,30 @@ public:
 
     QString driverName() const override { return QStringLiteral("SQLITE"); }
 
+    bool beginReadSnapshot() override
+    {
+        if (!sqlite3_get_autocommit(m_db))
+            return false;
+        run("BEGIN DEFERRED");
+        // SQLite takes the snapshot at the first read: read now, so that it is this moment's.
+        try {
+            run("SELECT 1 FROM sqlite_schema LIMIT 1");
+        } catch (...) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        return true;
+    }
+
+    void endReadSnapshot() noexcept override
+    {
+        if (sqlite3_get_autocommit(m_db))
+            return; // someone ended it already
+        // A transaction that cannot commit must still end, or the connection would hold it.
+        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+
     std::unique_ptr<Statement> prepare(const QString &text) override
     {
         const QStringList parts = translation(text);
@@ -242,6 +275,11 @@ public:
     }
 
 private:
+    void run(const char *sql)
+    {
+        checkResult(m_db, sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), QString::fromUtf8(sql));
+    }
+
     // The engine binds only the "?N" its parameter scanner wrote. Any other placeholder is a
     // ":name" the scanner did not take (an apostrophe in a comment hides the rest of the text
     // from it): refused, never run with null in its place.

@@ -173,6 +173,13 @@ void SqliteStatement::reset()
     checkResult(m_db, sqlite3_reset(handle()), m_text);
 }
 
+void SqliteStatement::release() noexcept
+{
+    m_done = false;
+    if (m_stmt)
+        sqlite3_reset(m_stmt);
+}
+
 void SqliteStatement::runToEnd()
 {
     while (step()) {
@@ -198,6 +205,37 @@ QString SqliteStatement::declaredType(int column) const
 QVariant SqliteStatement::value(int column) const
 {
     return columnValue(handle(), column);
+}
+
+CellView SqliteStatement::cell(int column) const
+{
+    sqlite3_stmt *statement = handle();
+    CellView cell;
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        cell.kind = CellView::Kind::Integer;
+        cell.integer = sqlite3_column_int64(statement, column);
+        break;
+    case SQLITE_FLOAT:
+        cell.kind = CellView::Kind::Float;
+        cell.real = sqlite3_column_double(statement, column);
+        break;
+    case SQLITE_TEXT: {
+        cell.kind = CellView::Kind::Text;
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        cell.bytes = QByteArrayView(text, sqlite3_column_bytes(statement, column));
+        break;
+    }
+    case SQLITE_BLOB: {
+        cell.kind = CellView::Kind::Blob;
+        const auto *blob = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        cell.bytes = QByteArrayView(blob, sqlite3_column_bytes(statement, column));
+        break;
+    }
+    default:
+        break;
+    }
+    return cell;
 }
 
 } // namespace vorna::db::sqlite

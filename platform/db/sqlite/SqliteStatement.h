@@ -3,6 +3,8 @@
 // never copied; parameters are numbered from 1 and columns from 0. Every failure throws
 // db::DbError with SQLite's message, its code and the statement as its author wrote it.
 
+#include "platform/db/CellView.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -68,6 +70,8 @@ public:
     bool step();
     /// Makes the statement ready to run again; bindings stay.
     void reset();
+    /// As reset(), for a run given up early: no error of the run is reported.
+    void release() noexcept;
     /// Binds the values to parameters 1, 2, ... (none: the bindings stay), runs to the end
     /// and resets, ready for the next run.
     template <typename... Values>
@@ -84,6 +88,8 @@ public:
     QString declaredType(int column) const;
     /// The current row's column as null, qint64, double, QString or QByteArray.
     QVariant value(int column) const;
+    /// The same in place, valid until the next step or reset.
+    CellView cell(int column) const;
 
 private:
     sqlite3_stmt *handle() const;
