@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/OracleFunctions.h"
 
+#include "platform/db/sqlite/CompiledArgument.h"
 #include "platform/db/sqlite/ConnectionContext.h"
 #include "platform/db/sqlite/OracleDates.h"
 #include "platform/db/sqlite/OracleError.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace vorna::db::sqlite {
 
@@ -24,18 +26,37 @@ namespace {
 constexpr double kWholeLimit = 0x1p62; // beyond this a count or position is out of reach
 
 // National settings of one call: the session's, overridden by an NLS parameter argument.
+// Views of the session's texts or of the argument's compiled entry, for the call's length.
 struct Nls
 {
     NumericCharacters numeric;
-    QString dateLanguage;
-    QString dateFormat;
+    QStringView dateLanguage;
+    QStringView dateFormat;
 };
 
-// Applies an NLS parameter text ("NLS_NUMERIC_CHARACTERS = ',.' NLS_DATE_LANGUAGE = AMERICAN").
-void applyNlsParameters(const QString &text, Nls &nls)
+// What an NLS parameter text sets ("NLS_NUMERIC_CHARACTERS = ',.' NLS_DATE_LANGUAGE =
+// AMERICAN"); the last of a setting counts.
+struct NlsParameters
+{
+    std::optional<NumericCharacters> numeric;
+    std::optional<QString> dateLanguage;
+
+    static NlsParameters parse(const QString &text);
+
+    void applyTo(Nls &nls) const
+    {
+        if (numeric)
+            nls.numeric = *numeric;
+        if (dateLanguage)
+            nls.dateLanguage = *dateLanguage;
+    }
+};
+
+NlsParameters NlsParameters::parse(const QString &text)
 {
     static const QRegularExpression setting(
         uR"(\s*(\w+)\s*=\s*('(?:[^']|'')*'|.+?)\s*(?=\s\w+\s*=|$))"_s);
+    NlsParameters parameters;
     qsizetype at = 0;
     while (at < text.size() && !text.mid(at).trimmed().isEmpty()) {
         const auto m = setting.match(text, at, QRegularExpression::NormalMatch,
@@ -49,16 +70,32 @@ void applyNlsParameters(const QString &text, Nls &nls)
         if (key == u"NLS_NUMERIC_CHARACTERS") {
             if (value.size() != 2 || value[0] == value[1])
                 throw OracleError(ora::kInvalidNlsParameter);
-            nls.numeric = {value[0], value[1]};
+            parameters.numeric = NumericCharacters{value[0], value[1]};
         } else if (key == u"NLS_DATE_LANGUAGE") {
-            nls.dateLanguage = value;
+            parameters.dateLanguage = value;
         } else if (key != u"NLS_CURRENCY" && key != u"NLS_ISO_CURRENCY"
                    && key != u"NLS_DUAL_CURRENCY" && key != u"NLS_CALENDAR") {
             throw OracleError(ora::kInvalidNlsParameter);
         }
         at = m.capturedEnd(0);
     }
+    return parameters;
 }
+
+// TO_CHAR's model: a number model formats a number, any other valid model a date.
+struct CharModel
+{
+    std::optional<NumberModel> number;
+    std::optional<DateModel> date;
+
+    static CharModel compile(const QString &text)
+    {
+        CharModel m{NumberModel::compile(text), std::nullopt};
+        if (!m.number)
+            m.date = DateModel::compile(text);
+        return m;
+    }
+};
 
 // What a value is for Oracle's implicit conversions: DECODE, NULLIF, GREATEST and LEAST
 // compare and return in the type of a leading argument.
@@ -90,14 +127,33 @@ public:
         return {s.decimalSeparator, s.groupSeparator};
     }
 
-    /// The session's settings, overridden by the NLS parameter argument at index when given.
-    Nls nls(int index = -1) const
+    /// The session's settings (views of them, valid during the call).
+    Nls nls() const
     {
         const NlsSettings &s = context().nls;
-        Nls n{numeric(), s.dateLanguage, s.dateFormat};
-        if (index >= 0 && index < m_argc && !isNull(index))
-            applyNlsParameters(text(index), n);
+        return {numeric(), s.dateLanguage, s.dateFormat};
+    }
+
+    /// The session's settings, overridden by the NLS parameter argument at index when given;
+    /// parameters keeps the compiled argument the views may point into.
+    Nls nls(int index, std::optional<CompiledArgument<NlsParameters>> &parameters) const
+    {
+        Nls n = nls();
+        if (index < m_argc && !isNull(index)) {
+            parameters.emplace(compiled<NlsParameters>(index, NlsParameters::parse));
+            (*parameters)->applyTo(n);
+        }
         return n;
+    }
+
+    /// The argument at index compiled by compile(text), once per statement while the
+    /// argument holds the same text.
+    template <typename T, typename Compile>
+    CompiledArgument<T> compiled(int index, Compile compile) const
+    {
+        if (sqlite3_value_type(m_argv[index]) == SQLITE_TEXT)
+            return CompiledArgument<T>::cached(m_ctx, index, m_argv[index], compile);
+        return CompiledArgument<T>::once(compile(text(index)));
     }
 
     void requireAtLeast(int n) const
@@ -181,7 +237,7 @@ public:
         if (isNumeric(i))
             return sqlite3_value_double(m_argv[i]);
         const Nls n = nls();
-        return parseDate(text(i), n.dateFormat, n.dateLanguage, context().clock);
+        return parseDate(text(i), n.dateFormat.toString(), n.dateLanguage, context().clock);
     }
 
     /// Whether the argument at i equals the one at j, compared as kind (null equals null).
@@ -190,11 +246,28 @@ public:
         if (isNull(i) || isNull(j))
             return isNull(i) && isNull(j);
         if (as == Kind::Text)
-            return text(i) == text(j);
+            return sameText(i, j);
         if (sqlite3_value_type(m_argv[i]) == SQLITE_INTEGER
             && sqlite3_value_type(m_argv[j]) == SQLITE_INTEGER)
             return sqlite3_value_int64(m_argv[i]) == sqlite3_value_int64(m_argv[j]);
         return decimalValue(number(i)->value) == decimalValue(number(j)->value);
+    }
+
+    /// Whether the arguments at i and j read as the same text. Two texts compare by their
+    /// bytes; only bytes that differ outside ASCII (where invalid UTF-8 may read alike) or a
+    /// number written in the session's way take the way through QString.
+    bool sameText(int i, int j) const
+    {
+        if (sqlite3_value_type(m_argv[i]) == SQLITE_TEXT
+            && sqlite3_value_type(m_argv[j]) == SQLITE_TEXT) {
+            const std::string_view a = utf8(i);
+            const std::string_view b = utf8(j);
+            if (a == b)
+                return true;
+            if (isAscii(a) || isAscii(b))
+                return false;
+        }
+        return text(i) == text(j);
     }
 
     /// Negative, zero or positive as the argument at i orders before, with or after j.
@@ -208,6 +281,15 @@ public:
     }
 
     void setNull() { sqlite3_result_null(m_ctx); }
+
+    /// A result written in place; empty is null.
+    void setText(const Utf8Text &s)
+    {
+        if (s.isEmpty())
+            setNull();
+        else
+            sqlite3_result_text(m_ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
+    }
 
     void setText(const QString &s)
     {
@@ -256,6 +338,17 @@ public:
     }
 
 private:
+    std::string_view utf8(int i) const
+    {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(m_argv[i]));
+        return {bytes, size_t(sqlite3_value_bytes(m_argv[i]))};
+    }
+
+    static bool isAscii(std::string_view s)
+    {
+        return std::all_of(s.begin(), s.end(), [](char c) { return (c & 0x80) == 0; });
+    }
+
     sqlite3_context *m_ctx;
     int m_argc;
     sqlite3_value **m_argv;
@@ -349,9 +442,15 @@ void toNumber(Call &c)
         c.setArgument(0);
         return;
     }
-    const Nls nls = c.nls(2);
-    const ParsedNumber n = c.count() == 1 ? parseNumber(c.text(0), nls.numeric)
-                                          : parseNumber(c.text(0), c.text(1), nls.numeric);
+    std::optional<CompiledArgument<NlsParameters>> parameters;
+    const Nls nls = c.nls(2, parameters);
+    if (c.count() == 1) {
+        const ParsedNumber n = parseNumber(c.text(0), nls.numeric);
+        c.setNumber(n.value, n.whole);
+        return;
+    }
+    const auto model = c.compiled<NumberModel>(1, NumberModel::compileOrThrow);
+    const ParsedNumber n = parseNumber(c.text(0), *model, nls.numeric);
     c.setNumber(n.value, n.whole);
 }
 
@@ -367,16 +466,19 @@ void toChar(Call &c)
         c.setText(c.text(0));
         return;
     }
-    const QString model = c.text(1);
-    const Nls nls = c.nls(2);
-    if (isNumberModel(model)) {
-        c.setText(formatNumber(c.number(0)->value, model, nls.numeric));
-    } else if (isDateModel(model)) {
-        c.setText(formatDate(*c.date(0), model, nls.dateLanguage));
+    std::optional<CompiledArgument<NlsParameters>> parameters;
+    const Nls nls = c.nls(2, parameters);
+    const auto model = c.compiled<CharModel>(1, CharModel::compile);
+    Utf8Text out;
+    if (model->number) {
+        formatNumber(c.number(0)->value, *model->number, nls.numeric, out);
+    } else if (model->date) {
+        model->date->format(*c.date(0), nls.dateLanguage, out);
     } else {
         throw OracleError(c.isNumeric(0) ? ora::kInvalidNumberFormat
                                          : ora::kDateFormatNotRecognized);
     }
+    c.setText(out);
 }
 
 // TO_DATE(text [, model [, nls]]); a date given where the text is expected comes back as is.
@@ -390,9 +492,14 @@ void toDate(Call &c)
         c.setArgument(0);
         return;
     }
-    const Nls nls = c.nls(2);
-    const QString model = c.count() >= 2 ? c.text(1) : nls.dateFormat;
-    c.setDate(parseDate(c.text(0), model, nls.dateLanguage, c.context().clock));
+    std::optional<CompiledArgument<NlsParameters>> parameters;
+    const Nls nls = c.nls(2, parameters);
+    if (c.count() == 1) {
+        c.setDate(parseDate(c.text(0), nls.dateFormat.toString(), nls.dateLanguage, c.context().clock));
+        return;
+    }
+    const auto model = c.compiled<DateModel>(1, DateModel::compileOrThrow);
+    c.setDate(model->parse(c.text(0), nls.dateLanguage, c.context().clock));
 }
 
 // ---- Numbers and dates ----
