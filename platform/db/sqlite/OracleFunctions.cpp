@@ -241,33 +241,62 @@ public:
     }
 
     /// Whether the argument at i equals the one at j, compared as kind (null equals null).
-    bool equal(int i, int j, Kind as) const
+    /// An argument read once, for functions that look at it more than once per call
+    /// (DECODE compares its expression with every search).
+    struct Arg
     {
-        if (isNull(i) || isNull(j))
-            return isNull(i) && isNull(j);
-        if (as == Kind::Text)
-            return sameText(i, j);
-        if (sqlite3_value_type(m_argv[i]) == SQLITE_INTEGER
-            && sqlite3_value_type(m_argv[j]) == SQLITE_INTEGER)
-            return sqlite3_value_int64(m_argv[i]) == sqlite3_value_int64(m_argv[j]);
-        return decimalValue(number(i)->value) == decimalValue(number(j)->value);
+        int index = 0;
+        int type = SQLITE_NULL;
+        std::string_view utf8; // a text's bytes
+        bool null = true;      // SQL null, or an empty text or blob
+
+        Kind kind() const
+        {
+            return null ? Kind::Null
+                        : type == SQLITE_INTEGER || type == SQLITE_FLOAT ? Kind::Number : Kind::Text;
+        }
+    };
+
+    Arg arg(int i) const
+    {
+        Arg a{i, sqlite3_value_type(m_argv[i]), {}, false};
+        if (a.type == SQLITE_TEXT) {
+            const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(m_argv[i]));
+            a.utf8 = {bytes, size_t(sqlite3_value_bytes(m_argv[i]))};
+            a.null = a.utf8.empty();
+        } else {
+            a.null = a.type == SQLITE_NULL
+                     || (a.type == SQLITE_BLOB && sqlite3_value_bytes(m_argv[i]) == 0);
+        }
+        return a;
     }
 
-    /// Whether the arguments at i and j read as the same text. Two texts compare by their
-    /// bytes; only bytes that differ outside ASCII (where invalid UTF-8 may read alike) or a
-    /// number written in the session's way take the way through QString.
-    bool sameText(int i, int j) const
+    /// Whether the argument at i equals the one at j, compared as kind (null equals null).
+    bool equal(int i, int j, Kind as) const { return equal(arg(i), arg(j), as); }
+
+    bool equal(const Arg &a, const Arg &b, Kind as) const
     {
-        if (sqlite3_value_type(m_argv[i]) == SQLITE_TEXT
-            && sqlite3_value_type(m_argv[j]) == SQLITE_TEXT) {
-            const std::string_view a = utf8(i);
-            const std::string_view b = utf8(j);
-            if (a == b)
+        if (a.null || b.null)
+            return a.null && b.null;
+        if (as == Kind::Text)
+            return sameText(a, b);
+        if (a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER)
+            return sqlite3_value_int64(m_argv[a.index]) == sqlite3_value_int64(m_argv[b.index]);
+        return decimalValue(number(a.index)->value) == decimalValue(number(b.index)->value);
+    }
+
+    /// Whether two arguments read as the same text. Two texts compare by their bytes; only
+    /// bytes that differ outside ASCII (where invalid UTF-8 may read alike) or a number
+    /// written in the session's way take the way through QString.
+    bool sameText(const Arg &a, const Arg &b) const
+    {
+        if (a.type == SQLITE_TEXT && b.type == SQLITE_TEXT) {
+            if (a.utf8 == b.utf8)
                 return true;
-            if (isAscii(a) || isAscii(b))
+            if (isAscii(a.utf8) || isAscii(b.utf8))
                 return false;
         }
-        return text(i) == text(j);
+        return text(a.index) == text(b.index);
     }
 
     /// Negative, zero or positive as the argument at i orders before, with or after j.
@@ -327,23 +356,25 @@ public:
     /// type of their first result.
     void setArgumentAs(int i, Kind as)
     {
-        if (i < 0 || isNull(i))
+        if (i < 0)
             setNull();
-        else if (as == Kind::Text && isNumeric(i))
-            setText(text(i));
-        else if (as == Kind::Number && !isNumeric(i))
-            setNumber(number(i)->value, number(i)->whole);
         else
-            setArgument(i);
+            setArgumentAs(arg(i), as);
+    }
+
+    void setArgumentAs(const Arg &a, Kind as)
+    {
+        if (a.null)
+            setNull();
+        else if (as == Kind::Text && a.kind() == Kind::Number)
+            setText(text(a.index));
+        else if (as == Kind::Number && a.kind() != Kind::Number)
+            setNumber(number(a.index)->value, number(a.index)->whole);
+        else
+            sqlite3_result_value(m_ctx, m_argv[a.index]);
     }
 
 private:
-    std::string_view utf8(int i) const
-    {
-        const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(m_argv[i]));
-        return {bytes, size_t(sqlite3_value_bytes(m_argv[i]))};
-    }
-
     static bool isAscii(std::string_view s)
     {
         return std::all_of(s.begin(), s.end(), [](char c) { return (c & 0x80) == 0; });
@@ -392,15 +423,22 @@ void nullIf(Call &c)
 void decode(Call &c)
 {
     c.requireAtLeast(3);
-    const Kind compareAs = c.kind(1) != Kind::Null ? c.kind(1) : c.kind(0);
+    const Call::Arg expression = c.arg(0);
+    const Call::Arg firstSearch = c.arg(1);
+    const Kind compareAs = firstSearch.kind() != Kind::Null ? firstSearch.kind() : expression.kind();
+    const Call::Arg firstResult = c.arg(2);
     int chosen = c.count() % 2 == 0 ? c.count() - 1 : -1;
     for (int i = 1; i + 1 < c.count(); i += 2) {
-        if (c.equal(0, i, compareAs == Kind::Null ? c.kind(i) : compareAs)) {
+        const Call::Arg search = i == 1 ? firstSearch : c.arg(i);
+        if (c.equal(expression, search, compareAs == Kind::Null ? search.kind() : compareAs)) {
             chosen = i + 1;
             break;
         }
     }
-    c.setArgumentAs(chosen, c.kind(2));
+    if (chosen == 2)
+        c.setArgumentAs(firstResult, firstResult.kind());
+    else
+        c.setArgumentAs(chosen, firstResult.kind());
 }
 
 // GREATEST and LEAST: null when any argument is null; compared and returned in the first
