@@ -240,7 +240,6 @@ public:
         return parseDate(text(i), n.dateFormat.toString(), n.dateLanguage, context().clock);
     }
 
-    /// Whether the argument at i equals the one at j, compared as kind (null equals null).
     /// An argument read once, for functions that look at it more than once per call
     /// (DECODE compares its expression with every search).
     struct Arg
@@ -435,10 +434,10 @@ void decode(Call &c)
             break;
         }
     }
-    if (chosen == 2)
-        c.setArgumentAs(firstResult, firstResult.kind());
+    if (chosen < 0)
+        c.setNull();
     else
-        c.setArgumentAs(chosen, firstResult.kind());
+        c.setArgumentAs(chosen == 2 ? firstResult : c.arg(chosen), firstResult.kind());
 }
 
 // GREATEST and LEAST: null when any argument is null; compared and returned in the first
