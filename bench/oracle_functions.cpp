@@ -7,13 +7,9 @@
 
 #include "bench/Pairs.h"
 #include "bench/Plant.h"
-#include "host/database/HostFunctions.h"
-#include "platform/db/Database.h"
-#include "platform/db/DatabaseList.h"
+#include "bench/PlantConnections.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
-#include "platform/db/Session.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QCoreApplication>
 
@@ -53,13 +49,9 @@ const Job kJobs[] = {
 };
 
 // Steps the built-in statement; returns its two columns as text.
-std::string runBare(sqlite3 *db, const char *sql)
+std::string runBare(const bench::PlantConnections &plant, const char *sql)
 {
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "built-in text: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
+    sqlite3_stmt *stmt = plant.prepareBare(sql);
     std::string out;
     if (sqlite3_step(stmt) == SQLITE_ROW)
         out = std::to_string(sqlite3_column_int64(stmt, 0)) + " "
@@ -74,23 +66,11 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const qint64 boxes = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const QString path = bench::plantFile(boxes);
-
-    db::sqlite::addConnectionInitializer(demo::registerHostFunctions);
-    db::Connection *connection = db::Session::defaultSession().openConnection(
-        QStringLiteral("SQLITE"), {QStringLiteral("DATABASE NAME=") + path, QStringLiteral("OPEN MODE=READ ONLY")});
-    db::DatabaseList databases;
-    db::Database database(databases, QStringLiteral("PLANT"));
-    database.bind(connection);
-
-    sqlite3 *raw = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    // The same memory-mapped reads the driver sets on its connections.
-    sqlite3_exec(raw, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+    bench::PlantConnections plant(bench::plantFile(boxes));
 
     bool kept = true;
     for (const Job &job : kJobs) {
-        db::Query engine(databases, QStringLiteral("PLANT"));
+        db::Query engine(plant.databases(), QStringLiteral("PLANT"));
         engine.setSqlText(QString::fromUtf8(job.oracle));
         QString engineAnswer;
         std::string bareAnswer;
@@ -101,11 +81,10 @@ int main(int argc, char *argv[])
             engine.open();
             engineAnswer = engine.field(0).asString() + u' ' + engine.field(1).asString();
         };
-        pair.bare = [&] { bareAnswer = runBare(raw, job.bare); };
+        pair.bare = [&] { bareAnswer = runBare(plant, job.bare); };
         pair.timeTarget = job.target;
         kept = bench::run(pair) && kept;
         std::printf("  answers: engine %s, built-in %s\n", qPrintable(engineAnswer), bareAnswer.c_str());
     }
-    sqlite3_close(raw);
     return kept ? 0 : 1;
 }

@@ -7,12 +7,8 @@
 
 #include "bench/Pairs.h"
 #include "bench/Plant.h"
-#include "host/database/HostFunctions.h"
-#include "platform/db/Database.h"
-#include "platform/db/DatabaseList.h"
+#include "bench/PlantConnections.h"
 #include "platform/db/Query.h"
-#include "platform/db/Session.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 
 #include <QCoreApplication>
 
@@ -44,13 +40,9 @@ const char *const kHand =
     "ORDER BY ORDEM NULLS LAST, V.SEQUENCIAL_PRODUTO DESC NULLS FIRST";
 
 // Steps the hand-written statement to its end; returns the rows.
-int runHand(sqlite3 *db)
+int runHand(const bench::PlantConnections &plant)
 {
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, kHand, -1, &stmt, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "hand text: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
+    sqlite3_stmt *stmt = plant.prepareBare(kHand);
     sqlite3_bind_int(stmt, 1, 1);
     int rows = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW)
@@ -65,22 +57,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const qint64 boxes = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
-    const QString path = bench::plantFile(boxes);
-
-    db::sqlite::addConnectionInitializer(demo::registerHostFunctions);
-    db::Connection *connection = db::Session::defaultSession().openConnection(
-        QStringLiteral("SQLITE"), {QStringLiteral("DATABASE NAME=") + path, QStringLiteral("OPEN MODE=READ ONLY")});
-    db::DatabaseList databases;
-    db::Database database(databases, QStringLiteral("PLANT"));
-    database.bind(connection);
-    db::Query engine(databases, QStringLiteral("PLANT"));
+    bench::PlantConnections plant(bench::plantFile(boxes));
+    db::Query engine(plant.databases(), QStringLiteral("PLANT"));
     engine.setSqlText(QString::fromUtf8(kOracle));
     engine.paramByName(QStringLiteral("EMPRESA")).setAsInteger(1);
-
-    sqlite3 *raw = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    // The same memory-mapped reads the driver sets on its connections.
-    sqlite3_exec(raw, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
 
     int engineRows = 0;
     int handRows = 0;
@@ -94,10 +74,9 @@ int main(int argc, char *argv[])
         engine.open();
         engineRows = engine.recordCount();
     };
-    pair.bare = [&] { handRows = runHand(raw); };
+    pair.bare = [&] { handRows = runHand(plant); };
     pair.timeTarget = 1.10;
     const bool kept = bench::run(pair);
-    sqlite3_close(raw);
     std::printf("  rows: engine %d, hand %d\n", engineRows, handRows);
     return engineRows == handRows && kept ? 0 : 1;
 }

@@ -262,30 +262,36 @@ void formatFraction(const Decimal &d, const NumberModel &m, QChar decimal, Utf8T
         out.append(d.digitAt(d.point + i));
 }
 
+// The marks a sign element puts before and after the number: {before, after} for a negative
+// number, then for a positive one ('\0': none), in the order of NumberModel::Sign.
+struct SignMarks
+{
+    char negative[2];
+    char positive[2];
+};
+constexpr SignMarks kSignMarks[] = {
+    {{'-', 0}, {' ', 0}},     // Floating
+    {{'-', 0}, {'+', 0}},     // LeadingS
+    {{0, '-'}, {0, '+'}},     // TrailingS
+    {{0, '-'}, {0, ' '}},     // TrailingMinus (MI)
+    {{'<', '>'}, {' ', ' '}}, // Brackets (PR)
+};
+
 // The body with its sign and currency: a leading sign or currency floats to the first
 // printed character.
 void applySign(const Utf8Text &body, bool negative, const NumberModel &m, Utf8Text &out)
 {
-    using Sign = NumberModel::Sign;
+    const SignMarks &marks = kSignMarks[int(m.sign)];
+    const char *mark = negative ? marks.negative : marks.positive;
     const qsizetype blanks = body.leadingBlanks();
     out.appendRepeated(' ', blanks);
-    switch (m.sign) {
-    case Sign::Floating: out.append(negative ? '-' : ' '); break;
-    case Sign::LeadingS: out.append(negative ? '-' : '+'); break;
-    case Sign::Brackets: out.append(negative ? '<' : ' '); break;
-    case Sign::TrailingS:
-    case Sign::TrailingMinus: break;
-    }
+    if (mark[0])
+        out.append(mark[0]);
     if (m.dollar)
         out.append('$');
     out.append(body.view().substr(size_t(blanks)));
-    switch (m.sign) {
-    case Sign::TrailingS: out.append(negative ? '-' : '+'); break;
-    case Sign::TrailingMinus: out.append(negative ? '-' : ' '); break;
-    case Sign::Brackets: out.append(negative ? '>' : ' '); break;
-    case Sign::Floating:
-    case Sign::LeadingS: break;
-    }
+    if (mark[1])
+        out.append(mark[1]);
 }
 
 
