@@ -290,7 +290,7 @@ public:
     bool sameText(const Arg &a, const Arg &b) const
     {
         if (a.type == SQLITE_TEXT && b.type == SQLITE_TEXT) {
-            if (a.utf8 == b.utf8)
+            if (sameBytes(a.utf8, b.utf8))
                 return true;
             if (isAscii(a.utf8) || isAscii(b.utf8))
                 return false;
@@ -374,6 +374,13 @@ public:
     }
 
 private:
+    // DECODE's searches are mostly short codes that differ in their first byte: that byte
+    // decides before a call to compare the rest.
+    static bool sameBytes(std::string_view a, std::string_view b)
+    {
+        return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a.substr(1) == b.substr(1)));
+    }
+
     static bool isAscii(std::string_view s)
     {
         return std::all_of(s.begin(), s.end(), [](char c) { return (c & 0x80) == 0; });
