@@ -55,6 +55,17 @@ inline sqlite3 *openBare(const QString &path)
     return db;
 }
 
+/// A statement on the bare side, or the end of the program with SQLite's message.
+inline sqlite3_stmt *prepareBare(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "bare text: %s\n", sqlite3_errmsg(db));
+        std::exit(1);
+    }
+    return stmt;
+}
+
 /// The plant opened read-only through the engine, with the host's functions, as the
 /// database named "PLANT".
 struct EnginePlant

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -29,18 +30,83 @@ constexpr qint64 kLastJulianDay = 5'373'484;
 constexpr const char *kYearOutOfRange =
     "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
 
-// A date value as a date-time; one outside Oracle's range fails rather than becoming an
-// invalid date (a number such as 1e14 is far beyond any calendar).
-QDateTime dateTimeOf(text::Days days)
+// A day's calendar fields worked out from its Julian day number, with QDate's calendar
+// (proleptic Gregorian, no year 0), so that formatting a row builds no date object.
+struct CalendarDay
+{
+    qint64 julianDay = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+    // From julianDay >= 1 every quotient below is of non-negative numbers.
+    static CalendarDay of(qint64 julianDay)
+    {
+        const qint64 a = julianDay + 32044;
+        const qint64 b = (4 * a + 3) / 146097;
+        const qint64 c = a - 146097 * b / 4;
+        const qint64 d = (4 * c + 3) / 1461;
+        const qint64 e = c - 1461 * d / 4;
+        const qint64 m = (5 * e + 2) / 153;
+        const qint64 y = 100 * b + d - 4800 + m / 10;
+        return {julianDay, int(y > 0 ? y : y - 1), int(m + 3 - 12 * (m / 10)),
+                int(e - (153 * m + 2) / 5 + 1)};
+    }
+
+    static qint64 julianDayOf(int year, int month, int day)
+    {
+        const qint64 a = month < 3 ? 1 : 0;
+        const qint64 y = qint64(year < 0 ? year + 1 : year) + 4800 - a;
+        const qint64 m = month + 12 * a - 3;
+        return day + (153 * m + 2) / 5 - 32045 + 365 * y + y / 4 - y / 100 + y / 400;
+    }
+
+    int isoDayOfWeek() const { return int(julianDay % 7) + 1; } // Monday 1 .. Sunday 7
+    int dayOfWeek() const { return isoDayOfWeek() % 7 + 1; }    // Sunday 1 .. Saturday 7
+    int dayOfYear() const { return int(julianDay - julianDayOf(year, 1, 1)) + 1; }
+
+    /// The ISO week; the Thursday of the week decides its year.
+    int isoWeek(int *isoYear) const
+    {
+        const CalendarDay thursday = of(julianDay + 4 - isoDayOfWeek());
+        *isoYear = thursday.year;
+        return (thursday.dayOfYear() + 6) / 7;
+    }
+};
+
+// A date value as its day and the milliseconds into it.
+struct Moment
+{
+    CalendarDay date;
+    int msecs = 0;
+};
+
+// A date value rounded to the millisecond, as text::fromDays rounds it; one outside Oracle's
+// range fails rather than becoming an invalid date (a number such as 1e14 is far beyond any
+// calendar).
+Moment momentOf(text::Days days)
 {
     constexpr double first = double(kFirstJulianDay - text::kJulianDayZero);
     constexpr double end = double(kLastJulianDay + 1 - text::kJulianDayZero);
     if (!(days >= first && days < end))
         throw OracleError(kYearOutOfRange);
-    const QDateTime dt = text::fromDays(days);
-    if (dt.date().toJulianDay() > kLastJulianDay) // rounded up to the millisecond past the end
+    const qint64 totalMs = std::llround(days * double(text::kMsecsPerDay));
+    qint64 day = totalMs / text::kMsecsPerDay;
+    qint64 ms = totalMs % text::kMsecsPerDay;
+    if (ms < 0) {
+        ms += text::kMsecsPerDay;
+        --day;
+    }
+    const qint64 julianDay = day + text::kJulianDayZero;
+    if (julianDay > kLastJulianDay) // rounded up to the millisecond past the end
         throw OracleError(kYearOutOfRange);
-    return dt;
+    return {CalendarDay::of(julianDay), int(ms)};
+}
+
+QDateTime dateTimeOf(text::Days days)
+{
+    const Moment at = momentOf(days);
+    return naive(QDate::fromJulianDay(at.date.julianDay), QTime::fromMSecsSinceStartOfDay(at.msecs));
 }
 
 // A computed date-time as a date value; one past Oracle's range fails.
@@ -66,7 +132,20 @@ struct DateNames
     std::array<QString, 7> dayAbbreviations;
 };
 
-const DateNames &namesFor(const QString &language)
+// Whether text is the upper-case ASCII name with its letters in either case.
+bool isAsciiNoCase(QStringView text, QLatin1StringView name)
+{
+    if (text.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != char16_t(name[i].unicode()) && !(c >= u'a' && c <= u'z' && c - 32 == name[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+const DateNames &namesFor(QStringView language)
 {
     static const DateNames portuguese{
         {u"JANEIRO"_s, u"FEVEREIRO"_s, u"MARÇO"_s, u"ABRIL"_s, u"MAIO"_s, u"JUNHO"_s,
@@ -88,7 +167,14 @@ const DateNames &namesFor(const QString &language)
          u"FRIDAY"_s, u"SATURDAY"_s},
         {u"SUN"_s, u"MON"_s, u"TUE"_s, u"WED"_s, u"THU"_s, u"FRI"_s, u"SAT"_s},
     };
-    const QString name = language.trimmed().toUpper();
+    // Read for every row: the usual spellings are matched without building a text.
+    const QStringView given = language.trimmed();
+    const auto is = [&](QLatin1StringView name) { return isAsciiNoCase(given, name); };
+    if (is("BRAZILIAN PORTUGUESE"_L1) || is("PORTUGUESE"_L1))
+        return portuguese;
+    if (is("AMERICAN"_L1) || is("ENGLISH"_L1))
+        return english;
+    const QString name = language.trimmed().toString().toUpper();
     if (name == u"BRAZILIAN PORTUGUESE" || name == u"PORTUGUESE")
         return portuguese;
     if (name == u"AMERICAN" || name == u"ENGLISH")
@@ -96,13 +182,32 @@ const DateNames &namesFor(const QString &language)
     throw OracleError("ORA-12705: Cannot access NLS data files or invalid environment specified");
 }
 
-enum class Element {
-    SignedYear, Year4, Year3, Year2, Year1, CommaYear, RoundYear4, RoundYear2, IsoYear,
-    Century, Quarter, Month, MonthAbbreviation, MonthName, RomanMonth, WeekOfYear, IsoWeek,
-    WeekOfMonth, DayOfYear, Day, DayOfWeek, DayAbbreviation, DayName, Julian, Hour12, Hour24,
-    Minute, Second, SecondsOfDay, Meridian, MeridianDots, FillMode, ExactMode, Punctuation,
-    QuotedText
+} // namespace
+
+// One element of a compiled date model.
+struct DateToken
+{
+    enum class Element {
+        SignedYear, Year4, Year3, Year2, Year1, CommaYear, RoundYear4, RoundYear2, IsoYear,
+        Century, Quarter, Month, MonthAbbreviation, MonthName, RomanMonth, WeekOfYear, IsoWeek,
+        WeekOfMonth, DayOfYear, Day, DayOfWeek, DayAbbreviation, DayName, Julian, Hour12, Hour24,
+        Minute, Second, SecondsOfDay, Meridian, MeridianDots, FillMode, ExactMode, Punctuation,
+        QuotedText
+    };
+    enum class LetterCase { Upper, Capital, Lower };
+
+    Element element;
+    QString text;    // punctuation or quoted text
+    QByteArray utf8; // the same, as a result holds it
+    LetterCase letterCase = LetterCase::Upper;
+    bool fill = true; // false after an odd number of FM
 };
+
+namespace {
+
+using Element = DateToken::Element;
+using LetterCase = DateToken::LetterCase;
+using Token = DateToken;
 
 struct ElementName
 {
@@ -132,16 +237,6 @@ constexpr ElementName kElements[] = {
     {u"D", Element::DayOfWeek},        {u"J", Element::Julian},
 };
 
-enum class LetterCase { Upper, Capital, Lower };
-
-struct Token
-{
-    Element element;
-    QString text; // punctuation or quoted text
-    LetterCase letterCase = LetterCase::Upper;
-    bool fill = true; // false after an odd number of FM
-};
-
 // The case a name element is written in: "MONTH", "Month" or "month".
 LetterCase caseOf(QStringView written)
 {
@@ -165,12 +260,13 @@ std::optional<std::vector<Token>> compileModel(const QString &model)
             const qsizetype end = model.indexOf(u'"', i + 1);
             if (end < 0)
                 return std::nullopt;
-            tokens.push_back({Element::QuotedText, model.mid(i + 1, end - i - 1)});
+            const QString quoted = model.mid(i + 1, end - i - 1);
+            tokens.push_back({Element::QuotedText, quoted, quoted.toUtf8()});
             i = end + 1;
             continue;
         }
         if (!c.isLetterOrNumber()) {
-            tokens.push_back({Element::Punctuation, QString(c)});
+            tokens.push_back({Element::Punctuation, QString(c), QString(c).toUtf8()});
             ++i;
             continue;
         }
@@ -186,18 +282,10 @@ std::optional<std::vector<Token>> compileModel(const QString &model)
         if (match->element == Element::FillMode)
             fill = !fill;
         else
-            tokens.push_back({match->element, {}, caseOf(rest.left(length)), fill});
+            tokens.push_back({match->element, {}, {}, caseOf(rest.left(length)), fill});
         i += length;
     }
     return tokens;
-}
-
-std::vector<Token> compileOrThrow(const QString &model)
-{
-    auto tokens = compileModel(model);
-    if (!tokens)
-        throw OracleError(ora::kDateFormatNotRecognized);
-    return *tokens;
 }
 
 QString withCase(const QString &upper, LetterCase letterCase)
@@ -211,12 +299,6 @@ QString withCase(const QString &upper, LetterCase letterCase)
         return oratext::initCap(upper);
     }
     return upper;
-}
-
-QString padded(qint64 value, int width, bool fill)
-{
-    const QString digits = QString::number(value);
-    return fill ? digits.rightJustified(width, u'0') : digits;
 }
 
 template <size_t N>
@@ -247,62 +329,65 @@ QString romanMonth(int month)
     return QString::fromLatin1(kRoman[month - 1]);
 }
 
-QString formatElement(const Token &t, const QDateTime &dt, const DateNames &names)
+void formatElement(const Token &t, const Moment &at, const DateNames &names, Utf8Text &out)
 {
-    const QDate d = dt.date();
-    const QTime tm = dt.time();
-    const int year = d.year();
-    const int hour12 = tm.hour() % 12 == 0 ? 12 : tm.hour() % 12;
+    const CalendarDay &d = at.date;
+    const int year = std::abs(d.year);
+    const int hour = at.msecs / 3'600'000;
+    const auto padded = [&](qint64 value, int width) { out.appendPadded(value, t.fill ? width : 0); };
     switch (t.element) {
     case Element::SignedYear:
-        return (year < 0 ? u'-' : u' ') + padded(std::abs(year), 4, t.fill);
+        out.append(d.year < 0 ? '-' : ' ');
+        return padded(year, 4);
     case Element::Year4:
-    case Element::RoundYear4:
-        return padded(std::abs(year), 4, t.fill);
-    case Element::Year3: return padded(std::abs(year) % 1000, 3, t.fill);
+    case Element::RoundYear4: return padded(year, 4);
+    case Element::Year3: return padded(year % 1000, 3);
     case Element::Year2:
-    case Element::RoundYear2: return padded(std::abs(year) % 100, 2, t.fill);
-    case Element::Year1: return QString::number(std::abs(year) % 10);
+    case Element::RoundYear2: return padded(year % 100, 2);
+    case Element::Year1: return out.appendNumber(year % 10);
     case Element::CommaYear:
-        return QString::number(std::abs(year) / 1000) + u',' + padded(std::abs(year) % 1000, 3, true);
+        out.appendNumber(year / 1000);
+        out.append(',');
+        return out.appendPadded(year % 1000, 3);
     case Element::IsoYear: {
         int isoYear = 0;
-        d.weekNumber(&isoYear);
-        return padded(isoYear, 4, t.fill);
+        d.isoWeek(&isoYear);
+        return padded(isoYear, 4);
     }
-    case Element::Century: return padded((year + 99) / 100, 2, t.fill);
-    case Element::Quarter: return QString::number((d.month() - 1) / 3 + 1);
-    case Element::Month: return padded(d.month(), 2, t.fill);
-    case Element::MonthAbbreviation: return nameText(names.monthAbbreviations, d.month() - 1, t, false);
-    case Element::MonthName: return nameText(names.months, d.month() - 1, t, true);
+    case Element::Century: return padded((d.year + 99) / 100, 2);
+    case Element::Quarter: return out.appendNumber((d.month - 1) / 3 + 1);
+    case Element::Month: return padded(d.month, 2);
+    case Element::MonthAbbreviation: return out.append(nameText(names.monthAbbreviations, d.month - 1, t, false));
+    case Element::MonthName: return out.append(nameText(names.months, d.month - 1, t, true));
     case Element::RomanMonth: {
-        const QString roman = withCase(romanMonth(d.month()), t.letterCase);
-        return t.fill ? roman.leftJustified(4) : roman;
+        const QString roman = withCase(romanMonth(d.month), t.letterCase);
+        return out.append(t.fill ? roman.leftJustified(4) : roman);
     }
-    case Element::WeekOfYear: return padded((d.dayOfYear() - 1) / 7 + 1, 2, t.fill);
-    case Element::IsoWeek: return padded(d.weekNumber(), 2, t.fill);
-    case Element::WeekOfMonth: return QString::number((d.day() - 1) / 7 + 1);
-    case Element::DayOfYear: return padded(d.dayOfYear(), 3, t.fill);
-    case Element::Day: return padded(d.day(), 2, t.fill);
-    case Element::DayOfWeek: return QString::number(dayOfWeek(d));
-    case Element::DayAbbreviation: return nameText(names.dayAbbreviations, dayOfWeek(d) - 1, t, false);
-    case Element::DayName: return nameText(names.days, dayOfWeek(d) - 1, t, true);
-    case Element::Julian: return padded(d.toJulianDay(), 7, t.fill);
-    case Element::Hour12: return padded(hour12, 2, t.fill);
-    case Element::Hour24: return padded(tm.hour(), 2, t.fill);
-    case Element::Minute: return padded(tm.minute(), 2, t.fill);
-    case Element::Second: return padded(tm.second(), 2, t.fill);
-    case Element::SecondsOfDay: return padded(tm.msecsSinceStartOfDay() / 1000, 5, t.fill);
-    case Element::Meridian:
-        return withCase(tm.hour() < 12 ? u"AM"_s : u"PM"_s, t.letterCase);
+    case Element::WeekOfYear: return padded((d.dayOfYear() - 1) / 7 + 1, 2);
+    case Element::IsoWeek: {
+        int isoYear = 0;
+        return padded(d.isoWeek(&isoYear), 2);
+    }
+    case Element::WeekOfMonth: return out.appendNumber((d.day - 1) / 7 + 1);
+    case Element::DayOfYear: return padded(d.dayOfYear(), 3);
+    case Element::Day: return padded(d.day, 2);
+    case Element::DayOfWeek: return out.appendNumber(d.dayOfWeek());
+    case Element::DayAbbreviation: return out.append(nameText(names.dayAbbreviations, d.dayOfWeek() - 1, t, false));
+    case Element::DayName: return out.append(nameText(names.days, d.dayOfWeek() - 1, t, true));
+    case Element::Julian: return padded(d.julianDay, 7);
+    case Element::Hour12: return padded(hour % 12 == 0 ? 12 : hour % 12, 2);
+    case Element::Hour24: return padded(hour, 2);
+    case Element::Minute: return padded(at.msecs / 60'000 % 60, 2);
+    case Element::Second: return padded(at.msecs / 1000 % 60, 2);
+    case Element::SecondsOfDay: return padded(at.msecs / 1000, 5);
+    case Element::Meridian: return out.append(withCase(hour < 12 ? u"AM"_s : u"PM"_s, t.letterCase));
     case Element::MeridianDots:
-        return withCase(tm.hour() < 12 ? u"A.M."_s : u"P.M."_s, t.letterCase);
+        return out.append(withCase(hour < 12 ? u"A.M."_s : u"P.M."_s, t.letterCase));
     case Element::Punctuation:
-    case Element::QuotedText: return t.text;
+    case Element::QuotedText: return out.append(t.utf8);
     case Element::FillMode:
-    case Element::ExactMode: return {};
+    case Element::ExactMode: return;
     }
-    return {};
 }
 
 // The fields read by TO_DATE, before they are checked and put together.
@@ -639,28 +724,48 @@ QDateTime periodStart(const QDateTime &dt, Unit unit)
 
 } // namespace
 
-QString formatDate(text::Days days, const QString &model, const QString &language)
+DateModel::DateModel() = default;
+DateModel::DateModel(DateModel &&) noexcept = default;
+DateModel &DateModel::operator=(DateModel &&) noexcept = default;
+DateModel::~DateModel() = default;
+
+std::optional<DateModel> DateModel::compile(const QString &model)
 {
-    const std::vector<Token> tokens = compileOrThrow(model);
+    auto tokens = compileModel(model);
+    if (!tokens)
+        return std::nullopt;
+    DateModel m;
+    m.m_tokens = std::move(*tokens);
+    return m;
+}
+
+DateModel DateModel::compileOrThrow(const QString &model)
+{
+    auto m = compile(model);
+    if (!m)
+        throw OracleError(ora::kDateFormatNotRecognized);
+    return std::move(*m);
+}
+
+void DateModel::format(text::Days days, QStringView language, Utf8Text &out) const
+{
     const DateNames &names = namesFor(language);
-    const QDateTime dt = dateTimeOf(days);
-    QString out;
-    for (const Token &t : tokens)
-        out += formatElement(t, dt, names);
-    return out;
+    const Moment at = momentOf(days);
+    for (const Token &t : m_tokens)
+        formatElement(t, at, names, out);
 }
 
-bool isDateModel(const QString &model)
+text::Days DateModel::parse(const QString &text, QStringView language,
+                            const std::function<text::Days()> &now) const
 {
-    return compileModel(model).has_value();
-}
-
-text::Days parseDate(const QString &text, const QString &model, const QString &language,
-                   const std::function<text::Days()> &now)
-{
-    const std::vector<Token> tokens = compileOrThrow(model);
-    const DateFields fields = DateReader(text, namesFor(language)).read(tokens);
+    const DateFields fields = DateReader(text, namesFor(language)).read(m_tokens);
     return daysOf(naive(resolveDate(fields, now), resolveTime(fields)));
+}
+
+text::Days parseDate(const QString &text, const QString &model, QStringView language,
+                     const std::function<text::Days()> &now)
+{
+    return DateModel::compileOrThrow(model).parse(text, language, now);
 }
 
 text::Days truncDate(text::Days days, const QString &unit)

@@ -12,24 +12,50 @@
 // without FX: any punctuation matches any, numbers may be shorter than their element, and
 // elements left over at the end of the text take their defaults.
 
+#include "platform/db/sqlite/Utf8Text.h"
 #include "platform/text/DateTime.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace vorna::db::sqlite {
 
-/// TO_CHAR(date, model).
-QString formatDate(text::Days days, const QString &model, const QString &language);
+struct DateToken;
 
-/// Whether the text is a valid date format model.
-bool isDateModel(const QString &model);
+/// A date format model ("DD/MM/YYYY HH24:MI"), compiled once for a statement and used for
+/// every row.
+class DateModel
+{
+public:
+    /// The model, or nothing when the text is not a date format model.
+    static std::optional<DateModel> compile(const QString &model);
+    /// The model, or ORA-01821.
+    static DateModel compileOrThrow(const QString &model);
 
-/// TO_DATE(text, model): a year or month left out is today's (read from now, only when
-/// needed), a day left out is the 1st, a time left out is midnight.
-text::Days parseDate(const QString &text, const QString &model, const QString &language,
-                   const std::function<text::Days()> &now);
+    DateModel(DateModel &&) noexcept;
+    DateModel &operator=(DateModel &&) noexcept;
+    ~DateModel();
+
+    /// TO_CHAR(date, model), written to out; the calendar fields come from the day number
+    /// alone (no date object per row).
+    void format(text::Days days, QStringView language, Utf8Text &out) const;
+
+    /// TO_DATE(text, model): a year or month left out is today's (read from now, only when
+    /// needed), a day left out is the 1st, a time left out is midnight.
+    text::Days parse(const QString &text, QStringView language,
+                     const std::function<text::Days()> &now) const;
+
+private:
+    DateModel();
+    std::vector<DateToken> m_tokens;
+};
+
+/// TO_DATE(text, model) with a model compiled for this one call.
+text::Days parseDate(const QString &text, const QString &model, QStringView language,
+                     const std::function<text::Days()> &now);
 
 /// TRUNC(date, unit) and ROUND(date, unit); unit as in Oracle ("DD", "MM", "YYYY", "HH24",
 /// "IW", ...).

@@ -1,5 +1,6 @@
 #include "platform/db/sqlite/OracleFunctions.h"
 
+#include "platform/db/sqlite/CompiledArgument.h"
 #include "platform/db/sqlite/ConnectionContext.h"
 #include "platform/db/sqlite/OracleDates.h"
 #include "platform/db/sqlite/OracleError.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace vorna::db::sqlite {
 
@@ -24,18 +26,37 @@ namespace {
 constexpr double kWholeLimit = 0x1p62; // beyond this a count or position is out of reach
 
 // National settings of one call: the session's, overridden by an NLS parameter argument.
+// Views of the session's texts or of the argument's compiled entry, for the call's length.
 struct Nls
 {
     NumericCharacters numeric;
-    QString dateLanguage;
-    QString dateFormat;
+    QStringView dateLanguage;
+    QStringView dateFormat;
 };
 
-// Applies an NLS parameter text ("NLS_NUMERIC_CHARACTERS = ',.' NLS_DATE_LANGUAGE = AMERICAN").
-void applyNlsParameters(const QString &text, Nls &nls)
+// What an NLS parameter text sets ("NLS_NUMERIC_CHARACTERS = ',.' NLS_DATE_LANGUAGE =
+// AMERICAN"); the last of a setting counts.
+struct NlsParameters
+{
+    std::optional<NumericCharacters> numeric;
+    std::optional<QString> dateLanguage;
+
+    static NlsParameters parse(const QString &text);
+
+    void applyTo(Nls &nls) const
+    {
+        if (numeric)
+            nls.numeric = *numeric;
+        if (dateLanguage)
+            nls.dateLanguage = *dateLanguage;
+    }
+};
+
+NlsParameters NlsParameters::parse(const QString &text)
 {
     static const QRegularExpression setting(
         uR"(\s*(\w+)\s*=\s*('(?:[^']|'')*'|.+?)\s*(?=\s\w+\s*=|$))"_s);
+    NlsParameters parameters;
     qsizetype at = 0;
     while (at < text.size() && !text.mid(at).trimmed().isEmpty()) {
         const auto m = setting.match(text, at, QRegularExpression::NormalMatch,
@@ -49,16 +70,32 @@ void applyNlsParameters(const QString &text, Nls &nls)
         if (key == u"NLS_NUMERIC_CHARACTERS") {
             if (value.size() != 2 || value[0] == value[1])
                 throw OracleError(ora::kInvalidNlsParameter);
-            nls.numeric = {value[0], value[1]};
+            parameters.numeric = NumericCharacters{value[0], value[1]};
         } else if (key == u"NLS_DATE_LANGUAGE") {
-            nls.dateLanguage = value;
+            parameters.dateLanguage = value;
         } else if (key != u"NLS_CURRENCY" && key != u"NLS_ISO_CURRENCY"
                    && key != u"NLS_DUAL_CURRENCY" && key != u"NLS_CALENDAR") {
             throw OracleError(ora::kInvalidNlsParameter);
         }
         at = m.capturedEnd(0);
     }
+    return parameters;
 }
+
+// TO_CHAR's model: a number model formats a number, any other valid model a date.
+struct CharModel
+{
+    std::optional<NumberModel> number;
+    std::optional<DateModel> date;
+
+    static CharModel compile(const QString &text)
+    {
+        CharModel m{NumberModel::compile(text), std::nullopt};
+        if (!m.number)
+            m.date = DateModel::compile(text);
+        return m;
+    }
+};
 
 // What a value is for Oracle's implicit conversions: DECODE, NULLIF, GREATEST and LEAST
 // compare and return in the type of a leading argument.
@@ -90,14 +127,33 @@ public:
         return {s.decimalSeparator, s.groupSeparator};
     }
 
-    /// The session's settings, overridden by the NLS parameter argument at index when given.
-    Nls nls(int index = -1) const
+    /// The session's settings (views of them, valid during the call).
+    Nls nls() const
     {
         const NlsSettings &s = context().nls;
-        Nls n{numeric(), s.dateLanguage, s.dateFormat};
-        if (index >= 0 && index < m_argc && !isNull(index))
-            applyNlsParameters(text(index), n);
+        return {numeric(), s.dateLanguage, s.dateFormat};
+    }
+
+    /// The session's settings, overridden by the NLS parameter argument at index when given;
+    /// parameters keeps the compiled argument the views may point into.
+    Nls nls(int index, std::optional<CompiledArgument<NlsParameters>> &parameters) const
+    {
+        Nls n = nls();
+        if (index < m_argc && !isNull(index)) {
+            parameters.emplace(compiled<NlsParameters>(index, NlsParameters::parse));
+            (*parameters)->applyTo(n);
+        }
         return n;
+    }
+
+    /// The argument at index compiled by compile(text), once per statement while the
+    /// argument holds the same text.
+    template <typename T, typename Compile>
+    CompiledArgument<T> compiled(int index, Compile compile) const
+    {
+        if (sqlite3_value_type(m_argv[index]) == SQLITE_TEXT)
+            return CompiledArgument<T>::cached(m_ctx, index, m_argv[index], compile);
+        return CompiledArgument<T>::once(compile(text(index)));
     }
 
     void requireAtLeast(int n) const
@@ -181,20 +237,65 @@ public:
         if (isNumeric(i))
             return sqlite3_value_double(m_argv[i]);
         const Nls n = nls();
-        return parseDate(text(i), n.dateFormat, n.dateLanguage, context().clock);
+        return parseDate(text(i), n.dateFormat.toString(), n.dateLanguage, context().clock);
+    }
+
+    /// An argument read once, for functions that look at it more than once per call
+    /// (DECODE compares its expression with every search).
+    struct Arg
+    {
+        int index = 0;
+        int type = SQLITE_NULL;
+        std::string_view utf8; // a text's bytes
+        bool null = true;      // SQL null, or an empty text or blob
+
+        Kind kind() const
+        {
+            return null ? Kind::Null
+                        : type == SQLITE_INTEGER || type == SQLITE_FLOAT ? Kind::Number : Kind::Text;
+        }
+    };
+
+    Arg arg(int i) const
+    {
+        Arg a{i, sqlite3_value_type(m_argv[i]), {}, false};
+        if (a.type == SQLITE_TEXT) {
+            const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(m_argv[i]));
+            a.utf8 = {bytes, size_t(sqlite3_value_bytes(m_argv[i]))};
+            a.null = a.utf8.empty();
+        } else {
+            a.null = a.type == SQLITE_NULL
+                     || (a.type == SQLITE_BLOB && sqlite3_value_bytes(m_argv[i]) == 0);
+        }
+        return a;
     }
 
     /// Whether the argument at i equals the one at j, compared as kind (null equals null).
-    bool equal(int i, int j, Kind as) const
+    bool equal(int i, int j, Kind as) const { return equal(arg(i), arg(j), as); }
+
+    bool equal(const Arg &a, const Arg &b, Kind as) const
     {
-        if (isNull(i) || isNull(j))
-            return isNull(i) && isNull(j);
+        if (a.null || b.null)
+            return a.null && b.null;
         if (as == Kind::Text)
-            return text(i) == text(j);
-        if (sqlite3_value_type(m_argv[i]) == SQLITE_INTEGER
-            && sqlite3_value_type(m_argv[j]) == SQLITE_INTEGER)
-            return sqlite3_value_int64(m_argv[i]) == sqlite3_value_int64(m_argv[j]);
-        return decimalValue(number(i)->value) == decimalValue(number(j)->value);
+            return sameText(a, b);
+        if (a.type == SQLITE_INTEGER && b.type == SQLITE_INTEGER)
+            return sqlite3_value_int64(m_argv[a.index]) == sqlite3_value_int64(m_argv[b.index]);
+        return decimalValue(number(a.index)->value) == decimalValue(number(b.index)->value);
+    }
+
+    /// Whether two arguments read as the same text. Two texts compare by their bytes; only
+    /// bytes that differ outside ASCII (where invalid UTF-8 may read alike) or a number
+    /// written in the session's way take the way through QString.
+    bool sameText(const Arg &a, const Arg &b) const
+    {
+        if (a.type == SQLITE_TEXT && b.type == SQLITE_TEXT) {
+            if (sameBytes(a.utf8, b.utf8))
+                return true;
+            if (isAscii(a.utf8) || isAscii(b.utf8))
+                return false;
+        }
+        return text(a.index) == text(b.index);
     }
 
     /// Negative, zero or positive as the argument at i orders before, with or after j.
@@ -208,6 +309,15 @@ public:
     }
 
     void setNull() { sqlite3_result_null(m_ctx); }
+
+    /// A result written in place; empty is null.
+    void setText(const Utf8Text &s)
+    {
+        if (s.isEmpty())
+            setNull();
+        else
+            sqlite3_result_text(m_ctx, s.data(), int(s.size()), SQLITE_TRANSIENT);
+    }
 
     void setText(const QString &s)
     {
@@ -245,17 +355,37 @@ public:
     /// type of their first result.
     void setArgumentAs(int i, Kind as)
     {
-        if (i < 0 || isNull(i))
+        if (i < 0)
             setNull();
-        else if (as == Kind::Text && isNumeric(i))
-            setText(text(i));
-        else if (as == Kind::Number && !isNumeric(i))
-            setNumber(number(i)->value, number(i)->whole);
         else
-            setArgument(i);
+            setArgumentAs(arg(i), as);
+    }
+
+    void setArgumentAs(const Arg &a, Kind as)
+    {
+        if (a.null)
+            setNull();
+        else if (as == Kind::Text && a.kind() == Kind::Number)
+            setText(text(a.index));
+        else if (as == Kind::Number && a.kind() != Kind::Number)
+            setNumber(number(a.index)->value, number(a.index)->whole);
+        else
+            sqlite3_result_value(m_ctx, m_argv[a.index]);
     }
 
 private:
+    // DECODE's searches are mostly short codes that differ in their first byte: that byte
+    // decides before a call to compare the rest.
+    static bool sameBytes(std::string_view a, std::string_view b)
+    {
+        return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a.substr(1) == b.substr(1)));
+    }
+
+    static bool isAscii(std::string_view s)
+    {
+        return std::all_of(s.begin(), s.end(), [](char c) { return (c & 0x80) == 0; });
+    }
+
     sqlite3_context *m_ctx;
     int m_argc;
     sqlite3_value **m_argv;
@@ -299,15 +429,22 @@ void nullIf(Call &c)
 void decode(Call &c)
 {
     c.requireAtLeast(3);
-    const Kind compareAs = c.kind(1) != Kind::Null ? c.kind(1) : c.kind(0);
+    const Call::Arg expression = c.arg(0);
+    const Call::Arg firstSearch = c.arg(1);
+    const Kind compareAs = firstSearch.kind() != Kind::Null ? firstSearch.kind() : expression.kind();
+    const Call::Arg firstResult = c.arg(2);
     int chosen = c.count() % 2 == 0 ? c.count() - 1 : -1;
     for (int i = 1; i + 1 < c.count(); i += 2) {
-        if (c.equal(0, i, compareAs == Kind::Null ? c.kind(i) : compareAs)) {
+        const Call::Arg search = i == 1 ? firstSearch : c.arg(i);
+        if (c.equal(expression, search, compareAs == Kind::Null ? search.kind() : compareAs)) {
             chosen = i + 1;
             break;
         }
     }
-    c.setArgumentAs(chosen, c.kind(2));
+    if (chosen < 0)
+        c.setNull();
+    else
+        c.setArgumentAs(chosen == 2 ? firstResult : c.arg(chosen), firstResult.kind());
 }
 
 // GREATEST and LEAST: null when any argument is null; compared and returned in the first
@@ -349,9 +486,15 @@ void toNumber(Call &c)
         c.setArgument(0);
         return;
     }
-    const Nls nls = c.nls(2);
-    const ParsedNumber n = c.count() == 1 ? parseNumber(c.text(0), nls.numeric)
-                                          : parseNumber(c.text(0), c.text(1), nls.numeric);
+    std::optional<CompiledArgument<NlsParameters>> parameters;
+    const Nls nls = c.nls(2, parameters);
+    if (c.count() == 1) {
+        const ParsedNumber n = parseNumber(c.text(0), nls.numeric);
+        c.setNumber(n.value, n.whole);
+        return;
+    }
+    const auto model = c.compiled<NumberModel>(1, NumberModel::compileOrThrow);
+    const ParsedNumber n = parseNumber(c.text(0), *model, nls.numeric);
     c.setNumber(n.value, n.whole);
 }
 
@@ -367,16 +510,19 @@ void toChar(Call &c)
         c.setText(c.text(0));
         return;
     }
-    const QString model = c.text(1);
-    const Nls nls = c.nls(2);
-    if (isNumberModel(model)) {
-        c.setText(formatNumber(c.number(0)->value, model, nls.numeric));
-    } else if (isDateModel(model)) {
-        c.setText(formatDate(*c.date(0), model, nls.dateLanguage));
+    std::optional<CompiledArgument<NlsParameters>> parameters;
+    const Nls nls = c.nls(2, parameters);
+    const auto model = c.compiled<CharModel>(1, CharModel::compile);
+    Utf8Text out;
+    if (model->number) {
+        formatNumber(c.number(0)->value, *model->number, nls.numeric, out);
+    } else if (model->date) {
+        model->date->format(*c.date(0), nls.dateLanguage, out);
     } else {
         throw OracleError(c.isNumeric(0) ? ora::kInvalidNumberFormat
                                          : ora::kDateFormatNotRecognized);
     }
+    c.setText(out);
 }
 
 // TO_DATE(text [, model [, nls]]); a date given where the text is expected comes back as is.
@@ -390,9 +536,14 @@ void toDate(Call &c)
         c.setArgument(0);
         return;
     }
-    const Nls nls = c.nls(2);
-    const QString model = c.count() >= 2 ? c.text(1) : nls.dateFormat;
-    c.setDate(parseDate(c.text(0), model, nls.dateLanguage, c.context().clock));
+    std::optional<CompiledArgument<NlsParameters>> parameters;
+    const Nls nls = c.nls(2, parameters);
+    if (c.count() == 1) {
+        c.setDate(parseDate(c.text(0), nls.dateFormat.toString(), nls.dateLanguage, c.context().clock));
+        return;
+    }
+    const auto model = c.compiled<DateModel>(1, DateModel::compileOrThrow);
+    c.setDate(model->parse(c.text(0), nls.dateLanguage, c.context().clock));
 }
 
 // ---- Numbers and dates ----

@@ -38,6 +38,10 @@
 //                                    of a statement
 // USER()                             the context's user name
 //
+// A format model or NLS parameter text is compiled once for a statement and reused for every
+// row while the argument holds the same text (CompiledArgument.h); results are written in
+// place, so a row formats without building a date or text object.
+//
 // Dates outside 01/01/4712 BC to 31/12/9999, as arguments or as results, fail with ORA-01841.
 // Errors carry Oracle's code and wording ("ORA-01843: not a valid month").
 

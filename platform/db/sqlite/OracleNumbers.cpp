@@ -144,6 +144,10 @@ struct Decimal
 
     int fractionCount() const { return std::max(0, count - point); }
 
+    /// The digit at index from the first significant one ('0' outside the digits held), so
+    /// the whole part is digitAt(0 .. point - 1) and the first decimal digitAt(point).
+    char digitAt(int at) const { return at >= 0 && at < count ? digits[size_t(at)] : '0'; }
+
 private:
     void normalize()
     {
@@ -196,144 +200,6 @@ QString specialText(double value)
     return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
 }
 
-// A compiled number format model.
-struct NumberModel
-{
-    enum class Sign { Floating, LeadingS, TrailingS, TrailingMinus, Brackets };
-    Sign sign = Sign::Floating;
-    bool signGiven = false;
-    bool fill = true;       // false after FM: no padding blanks, no trailing fraction zeros
-    bool blankZero = false; // B
-    bool dollar = false;
-    bool scientific = false; // EEEE
-    bool hex = false;
-    bool hexLower = false;
-    bool textMinimum = false; // TM, TM9, TME
-    bool textScientific = false;
-    QString whole;    // '9', '0', ',' and 'G', left to right
-    QString fraction; // '9' and '0'
-    QChar point;      // '.' or 'D'; null without one
-
-    int wholePositions() const { return int(whole.count(u'9') + whole.count(u'0')); }
-    bool hasDigits() const { return wholePositions() + fraction.size() > 0; }
-
-    int width() const
-    {
-        int w = int(whole.size() + fraction.size()) + (point.isNull() ? 0 : 1) + (dollar ? 1 : 0);
-        return w + (sign == Sign::Brackets ? 2 : 1);
-    }
-
-    static std::optional<NumberModel> compile(const QString &text);
-
-private:
-    bool setSign(Sign s)
-    {
-        if (signGiven)
-            return false;
-        sign = s;
-        signGiven = true;
-        return true;
-    }
-};
-
-std::optional<NumberModel> NumberModel::compile(const QString &text)
-{
-    NumberModel m;
-    const QString up = text.toUpper();
-    const auto at = [&](int i, const char *word) {
-        return QStringView(up).mid(i).startsWith(QLatin1String(word));
-    };
-    int i = 0;
-    if (at(i, "FM")) {
-        m.fill = false;
-        i += 2;
-    }
-    if (at(i, "TM")) {
-        m.textMinimum = true;
-        const QStringView rest = QStringView(up).mid(i + 2);
-        if (rest == u"E")
-            m.textScientific = true;
-        else if (!rest.isEmpty() && rest != u"9")
-            return std::nullopt;
-        return m;
-    }
-    const auto atEnd = [&](int next) { return next == up.size(); };
-    while (i < up.size()) {
-        const QChar c = up[i];
-        if (at(i, "EEEE")) {
-            if (!m.hasDigits() || m.scientific)
-                return std::nullopt;
-            m.scientific = true;
-            i += 4;
-        } else if (at(i, "MI") || at(i, "PR")) {
-            if (!atEnd(i + 2)
-                || !m.setSign(c == u'M' ? Sign::TrailingMinus : Sign::Brackets))
-                return std::nullopt;
-            i += 2;
-        } else if (c == u'S') {
-            const bool leading = !m.hasDigits() && !m.dollar;
-            if ((!leading && !atEnd(i + 1)) || !m.setSign(leading ? Sign::LeadingS : Sign::TrailingS))
-                return std::nullopt;
-            ++i;
-        } else if (c == u'$' || c == u'B') {
-            bool &flag = c == u'$' ? m.dollar : m.blankZero;
-            if (flag)
-                return std::nullopt;
-            flag = true;
-            ++i;
-        } else if (c == u'X') {
-            m.hex = true;
-            m.hexLower = text[i] == u'x';
-            m.whole += c;
-            ++i;
-        } else if (m.scientific) {
-            return std::nullopt;
-        } else if (c == u'9' || c == u'0') {
-            (m.point.isNull() ? m.whole : m.fraction) += c;
-            ++i;
-        } else if (c == u',' || c == u'G') {
-            if (!m.point.isNull() || m.wholePositions() == 0)
-                return std::nullopt;
-            m.whole += c;
-            ++i;
-        } else if (c == u'.' || c == u'D') {
-            if (!m.point.isNull())
-                return std::nullopt;
-            m.point = c;
-            ++i;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (m.hex) {
-        const bool onlyHex = std::all_of(m.whole.cbegin(), m.whole.cend(),
-                                         [](QChar h) { return h == u'X' || h == u'0'; });
-        if (!onlyHex || !m.point.isNull() || m.signGiven || m.dollar || m.blankZero)
-            return std::nullopt;
-        return m;
-    }
-    if (!m.hasDigits())
-        return std::nullopt;
-    return m;
-}
-
-NumberModel compileOrThrow(const QString &model)
-{
-    auto m = NumberModel::compile(model);
-    if (!m)
-        throw OracleError(ora::kInvalidNumberFormat);
-    return *m;
-}
-
-// Puts text just left of the first printed character (sign and currency float to the number).
-QString insertFloating(const QString &body, const QString &text)
-{
-    qsizetype k = 0;
-    while (k < body.size() && body[k] == u' ')
-        ++k;
-    return body.left(k) + text + body.mid(k);
-}
-
 QString formatHex(double value, const NumberModel &m)
 {
     const int width = int(m.whole.size());
@@ -350,86 +216,84 @@ QString formatHex(double value, const NumberModel &m)
 }
 
 // The digits and group separators left of the point. Positions from the model's first '0'
-// on always print a digit; a separator prints once a digit stands left of it.
-std::optional<QString> formatWhole(const Decimal &d, const NumberModel &m, QChar group)
+// on always print a digit; a separator prints once a digit stands left of it. False when the
+// number has more whole digits than the model.
+bool formatWhole(const Decimal &d, const NumberModel &m, QChar group, Utf8Text &out)
 {
-    const QString digits = d.wholeDigits();
-    const int positions = m.wholePositions();
-    if (digits.size() > positions)
-        return std::nullopt;
-    int firstZero = positions;
-    for (int i = 0, p = 0; i < m.whole.size(); ++i) {
-        if (m.whole[i] == u'0') {
-            firstZero = p;
-            break;
-        }
-        if (m.whole[i] == u'9')
-            ++p;
-    }
+    const int digitCount = std::max(d.point, 0);
+    const int positions = m.wholeDigits;
+    if (digitCount > positions)
+        return false;
     // B leaves a zero whole part blank, whatever '0's the model has.
-    const bool blankWhole = m.blankZero && digits.isEmpty();
-    int shown = blankWhole ? 0 : std::max(int(digits.size()), positions - firstZero);
+    const bool blankWhole = m.blankZero && digitCount == 0;
+    int shown = blankWhole ? 0 : std::max(digitCount, positions - m.firstZero);
     if (shown == 0 && m.fraction.isEmpty() && !blankWhole)
         shown = 1; // a zero with no decimals still prints "0"
-    const QString padded = digits.rightJustified(shown, u'0');
-    QString out;
+    const int zeros = shown - digitCount; // the '0' positions left of the number's digits
     bool started = false;
     for (int i = 0, p = 0; i < m.whole.size(); ++i) {
         const QChar c = m.whole[i];
         if (c == u'9' || c == u'0') {
             const int k = p++ - (positions - shown);
             started = k >= 0;
-            out += started ? padded[k] : u' ';
+            out.append(!started ? ' ' : k < zeros ? '0' : d.digitAt(k - zeros));
+        } else if (!started) {
+            out.append(' ');
+        } else if (c == u'G') {
+            out.append(group);
         } else {
-            out += started ? (c == u'G' ? group : u',') : u' ';
+            out.append(',');
         }
     }
-    return out;
+    return true;
 }
 
-QString formatFraction(const Decimal &d, const NumberModel &m, QChar decimal)
+void formatFraction(const Decimal &d, const NumberModel &m, QChar decimal, Utf8Text &out)
 {
     if (m.point.isNull())
-        return {};
-    QString digits = d.fractionDigits(int(m.fraction.size()));
+        return;
+    out.append(m.point == u'D' ? decimal : QChar(u'.'));
+    int n = int(m.fraction.size());
     if (!m.fill) {
-        qsizetype n = digits.size();
-        while (n > 0 && m.fraction[n - 1] == u'9' && digits[n - 1] == u'0')
+        while (n > 0 && m.fraction[n - 1] == u'9' && d.digitAt(d.point + n - 1) == '0')
             --n;
-        digits.truncate(n);
     }
-    return (m.point == u'D' ? decimal : u'.') + digits;
+    for (int i = 0; i < n; ++i)
+        out.append(d.digitAt(d.point + i));
 }
 
-QString applySign(QString body, bool negative, const NumberModel &m)
+// The marks a sign element puts before and after the number: {before, after} for a negative
+// number, then for a positive one ('\0': none), in the order of NumberModel::Sign.
+struct SignMarks
 {
-    const QString currency = m.dollar ? QStringLiteral("$") : QString();
-    switch (m.sign) {
-    case NumberModel::Sign::Floating:
-        return insertFloating(body, (negative ? u'-' : u' ') + currency);
-    case NumberModel::Sign::LeadingS:
-        return insertFloating(body, (negative ? u'-' : u'+') + currency);
-    case NumberModel::Sign::TrailingS:
-        return insertFloating(body, currency) + (negative ? u'-' : u'+');
-    case NumberModel::Sign::TrailingMinus:
-        return insertFloating(body, currency) + (negative ? u'-' : u' ');
-    case NumberModel::Sign::Brackets:
-        return insertFloating(body, (negative ? u'<' : u' ') + currency) + (negative ? u'>' : u' ');
-    }
-    return body;
+    char negative[2];
+    char positive[2];
+};
+constexpr SignMarks kSignMarks[] = {
+    {{'-', 0}, {' ', 0}},     // Floating
+    {{'-', 0}, {'+', 0}},     // LeadingS
+    {{0, '-'}, {0, '+'}},     // TrailingS
+    {{0, '-'}, {0, ' '}},     // TrailingMinus (MI)
+    {{'<', '>'}, {' ', ' '}}, // Brackets (PR)
+};
+
+// The body with its sign and currency: a leading sign or currency floats to the first
+// printed character.
+void applySign(const Utf8Text &body, bool negative, const NumberModel &m, Utf8Text &out)
+{
+    const SignMarks &marks = kSignMarks[int(m.sign)];
+    const char *mark = negative ? marks.negative : marks.positive;
+    const qsizetype blanks = body.leadingBlanks();
+    out.appendRepeated(' ', blanks);
+    if (mark[0])
+        out.append(mark[0]);
+    if (m.dollar)
+        out.append('$');
+    out.append(body.view().substr(size_t(blanks)));
+    if (mark[1])
+        out.append(mark[1]);
 }
 
-// Strips the padding blanks of a result (FM).
-QString withoutPadding(const QString &text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text[from] == u' ')
-        ++from;
-    while (to > from && text[to - 1] == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
 
 // The canonical digits of a number text ("-123.45e6"), for std::from_chars.
 ParsedNumber readCanonical(const std::string &canonical, bool whole)
@@ -519,6 +383,121 @@ void appendExponent(QStringView t, qsizetype &i, std::string &canonical)
 
 } // namespace
 
+std::optional<NumberModel> NumberModel::compile(const QString &text)
+{
+    NumberModel m;
+    const QString up = text.toUpper();
+    const auto at = [&](int i, const char *word) {
+        return QStringView(up).mid(i).startsWith(QLatin1String(word));
+    };
+    int i = 0;
+    if (at(i, "FM")) {
+        m.fill = false;
+        i += 2;
+    }
+    if (at(i, "TM")) {
+        m.textMinimum = true;
+        const QStringView rest = QStringView(up).mid(i + 2);
+        if (rest == u"E")
+            m.textScientific = true;
+        else if (!rest.isEmpty() && rest != u"9")
+            return std::nullopt;
+        return m;
+    }
+    const auto atEnd = [&](int next) { return next == up.size(); };
+    bool zeroSeen = false;
+    while (i < up.size()) {
+        const QChar c = up[i];
+        if (at(i, "EEEE")) {
+            if (!m.hasDigits() || m.scientific)
+                return std::nullopt;
+            m.scientific = true;
+            i += 4;
+        } else if (at(i, "MI") || at(i, "PR")) {
+            if (!atEnd(i + 2)
+                || !m.setSign(c == u'M' ? Sign::TrailingMinus : Sign::Brackets))
+                return std::nullopt;
+            i += 2;
+        } else if (c == u'S') {
+            const bool leading = !m.hasDigits() && !m.dollar;
+            if ((!leading && !atEnd(i + 1)) || !m.setSign(leading ? Sign::LeadingS : Sign::TrailingS))
+                return std::nullopt;
+            ++i;
+        } else if (c == u'$' || c == u'B') {
+            bool &flag = c == u'$' ? m.dollar : m.blankZero;
+            if (flag)
+                return std::nullopt;
+            flag = true;
+            ++i;
+        } else if (c == u'X') {
+            m.hex = true;
+            m.hexLower = text[i] == u'x';
+            m.whole += c;
+            ++i;
+        } else if (m.scientific) {
+            return std::nullopt;
+        } else if (c == u'9' || c == u'0') {
+            if (!m.point.isNull()) {
+                m.fraction += c;
+            } else {
+                m.whole += c;
+                if (c == u'0' && !zeroSeen)
+                    m.firstZero = m.wholeDigits;
+                zeroSeen = zeroSeen || c == u'0';
+                ++m.wholeDigits;
+            }
+            ++i;
+        } else if (c == u',' || c == u'G') {
+            if (!m.point.isNull() || m.wholeDigits == 0)
+                return std::nullopt;
+            m.whole += c;
+            ++i;
+        } else if (c == u'.' || c == u'D') {
+            if (!m.point.isNull())
+                return std::nullopt;
+            m.point = c;
+            ++i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (m.hex) {
+        const bool onlyHex = std::all_of(m.whole.cbegin(), m.whole.cend(),
+                                         [](QChar h) { return h == u'X' || h == u'0'; });
+        if (!onlyHex || !m.point.isNull() || m.signGiven || m.dollar || m.blankZero)
+            return std::nullopt;
+        return m;
+    }
+    if (!m.hasDigits())
+        return std::nullopt;
+    if (!zeroSeen)
+        m.firstZero = m.wholeDigits;
+    return m;
+}
+
+int NumberModel::width() const
+{
+    const int w = int(whole.size() + fraction.size()) + (point.isNull() ? 0 : 1) + (dollar ? 1 : 0);
+    return w + (sign == Sign::Brackets ? 2 : 1);
+}
+
+bool NumberModel::setSign(Sign s)
+{
+    if (signGiven)
+        return false;
+    sign = s;
+    signGiven = true;
+    return true;
+}
+
+NumberModel NumberModel::compileOrThrow(const QString &model)
+{
+    auto m = compile(model);
+    if (!m)
+        throw OracleError(ora::kInvalidNumberFormat);
+    return *m;
+}
+
 ParsedNumber parseNumber(const QString &text, NumericCharacters chars)
 {
     const QStringView t = trimmedBlanks(text);
@@ -553,9 +532,8 @@ ParsedNumber parseNumber(const QString &text, NumericCharacters chars)
     return readCanonical(canonical, whole);
 }
 
-ParsedNumber parseNumber(const QString &text, const QString &model, NumericCharacters chars)
+ParsedNumber parseNumber(const QString &text, const NumberModel &m, NumericCharacters chars)
 {
-    const NumberModel m = compileOrThrow(model);
     if (m.textMinimum)
         return parseNumber(text, chars);
     QStringView t = trimmedBlanks(text);
@@ -590,7 +568,7 @@ ParsedNumber parseNumber(const QString &text, const QString &model, NumericChara
         appendExponent(t, i, canonical);
     }
     if (i != t.size() || wholeDigits + fractionDigits == 0
-        || wholeDigits > m.wholePositions() || fractionDigits > m.fraction.size())
+        || wholeDigits > m.wholeDigits || fractionDigits > m.fraction.size())
         throw OracleError(ora::kInvalidNumber);
     if (canonical.back() == '.')
         canonical.pop_back();
@@ -613,45 +591,52 @@ QString numberToText(double value, NumericCharacters chars)
     return sign + scientificText(d, d.count - 1, chars.decimal);
 }
 
-QString formatNumber(double value, const QString &model, NumericCharacters chars)
+void formatNumber(double value, const NumberModel &m, NumericCharacters chars, Utf8Text &out)
 {
-    const NumberModel m = compileOrThrow(model);
-    if (!std::isfinite(value))
-        return specialText(value);
+    if (!std::isfinite(value)) {
+        out.append(specialText(value));
+        return;
+    }
     if (m.textMinimum) {
-        if (!m.textScientific)
-            return numberToText(value, chars);
+        if (!m.textScientific) {
+            out.append(numberToText(value, chars));
+            return;
+        }
         const Decimal d = Decimal::of(value);
         const int decimals = std::max(0, d.count - 1);
-        return (d.negative ? QStringLiteral("-") : QString())
-               + scientificText(d, decimals, chars.decimal);
+        if (d.negative)
+            out.append('-');
+        out.append(scientificText(d, decimals, chars.decimal));
+        return;
     }
-    if (m.hex)
-        return formatHex(value, m);
+    if (m.hex) {
+        out.append(formatHex(value, m));
+        return;
+    }
     Decimal d = Decimal::of(value);
-    QString body;
+    Utf8Text body;
     if (m.scientific) {
-        body = QString(std::max(0, m.wholePositions() - 1), u' ')
-               + scientificText(d, int(m.fraction.size()),
-                                m.point == u'D' ? chars.decimal : QChar(u'.'));
+        body.appendRepeated(' ', std::max(0, m.wholeDigits - 1));
+        body.append(scientificText(d, int(m.fraction.size()),
+                                   m.point == u'D' ? chars.decimal : QChar(u'.')));
         if (d.isZero())
             d.negative = false;
     } else {
         d.roundTo(int(m.fraction.size()));
-        const std::optional<QString> whole = formatWhole(d, m, chars.group);
-        if (!whole)
-            return QString(m.width(), u'#');
-        body = *whole + formatFraction(d, m, chars.decimal);
+        if (!formatWhole(d, m, chars.group, body)) {
+            out.appendRepeated('#', m.width());
+            return;
+        }
+        formatFraction(d, m, chars.decimal, body);
     }
-    if (m.blankZero && d.isZero())
-        return m.fill ? QString(m.width(), u' ') : QString();
-    const QString out = applySign(body, d.negative, m);
-    return m.fill ? out : withoutPadding(out);
-}
-
-bool isNumberModel(const QString &model)
-{
-    return NumberModel::compile(model).has_value();
+    if (m.blankZero && d.isZero()) {
+        if (m.fill)
+            out.appendRepeated(' ', m.width());
+        return;
+    }
+    applySign(body, d.negative, m, out);
+    if (!m.fill)
+        out.trimBlanks();
 }
 
 double decimalValue(double value)

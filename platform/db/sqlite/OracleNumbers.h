@@ -3,8 +3,12 @@
 // without a format model) and the decimal ROUND and TRUNC of NUMBER. Every failure throws
 // OracleError with Oracle's wording.
 
+#include "platform/db/sqlite/Utf8Text.h"
+
 #include <QChar>
 #include <QString>
+
+#include <optional>
 
 namespace vorna::db::sqlite {
 
@@ -27,19 +31,52 @@ struct ParsedNumber
 /// character, an exponent ("-12,5", ",5", "1E3"). Anything else is an invalid number.
 ParsedNumber parseNumber(const QString &text, NumericCharacters chars);
 
-/// TO_NUMBER with a number format model ("9G999D99", "S999", "XXXX"). The text must fit it.
-ParsedNumber parseNumber(const QString &text, const QString &model, NumericCharacters chars);
+/// A number format model ("9G999D99", "FM990D000", "S999", "XXXX", "TM9"), compiled once for
+/// a statement and used for every row.
+struct NumberModel
+{
+    enum class Sign { Floating, LeadingS, TrailingS, TrailingMinus, Brackets };
+    Sign sign = Sign::Floating;
+    bool signGiven = false;
+    bool fill = true;       // false after FM: no padding blanks, no trailing fraction zeros
+    bool blankZero = false; // B
+    bool dollar = false;
+    bool scientific = false; // EEEE
+    bool hex = false;
+    bool hexLower = false;
+    bool textMinimum = false; // TM, TM9, TME
+    bool textScientific = false;
+    QString whole;    // '9', '0', ',' and 'G', left to right
+    QString fraction; // '9' and '0'
+    QChar point;      // '.' or 'D'; null without one
+    int wholeDigits = 0; // the digit positions of whole
+    int firstZero = 0;   // the digit position of whole's first '0' (wholeDigits without one)
+
+    bool hasDigits() const { return wholeDigits + fraction.size() > 0; }
+    /// Characters of a padded result, sign position included.
+    int width() const;
+
+    /// The model, or nothing when the text is not a number format model (TO_CHAR then reads
+    /// it as a date model).
+    static std::optional<NumberModel> compile(const QString &text);
+    /// The model, or ORA-01481.
+    static NumberModel compileOrThrow(const QString &text);
+
+private:
+    bool setSign(Sign s);
+};
+
+/// TO_NUMBER with a number format model. The text must fit it.
+ParsedNumber parseNumber(const QString &text, const NumberModel &model, NumericCharacters chars);
 
 /// TO_CHAR without a model (Oracle's "text minimum"): "12", "-3,25", ",5" (no leading zero),
 /// scientific notation only past 64 characters.
 QString numberToText(double value, NumericCharacters chars);
 
-/// TO_CHAR with a number format model: "09" gives " 03" for 3 (a sign position, then two
-/// digits), "FM9G990D00" gives "1.234,50"; too many digits give a row of '#'.
-QString formatNumber(double value, const QString &model, NumericCharacters chars);
-
-/// Whether the text is a valid number format model (TO_CHAR reads any other as a date model).
-bool isNumberModel(const QString &model);
+/// TO_CHAR with a number format model, written to out: "09" gives " 03" for 3 (a sign
+/// position, then two digits), "FM9G990D00" gives "1.234,50"; too many digits give a row of
+/// '#'. An empty result is Oracle's null.
+void formatNumber(double value, const NumberModel &model, NumericCharacters chars, Utf8Text &out);
 
 /// The double nearest the decimal a value stands for: a whole double as it is, any other at
 /// 15 significant digits, so 0.7 + 0.1 (0.7999999999999999) is 0.8. Arithmetic on doubles

@@ -79,6 +79,9 @@ protected:
         }
     }
 
+    /// The connection, for a statement run more than once.
+    sqlite3 *db() const { return m_db; }
+
     std::unique_ptr<ConnectionContext> context;
 
 private:
@@ -607,6 +610,92 @@ TEST_F(OracleFunctionsTest, StockReportExpressionsOverRows)
               (QStringList{"text:1", "text:10", "text:2"}));
     EXPECT_EQ(column("SELECT codigo FROM caixa WHERE codigo = DECODE(2.0, 0, codigo, 2.0)"),
               QStringList{"text:2"});
+}
+
+// Format models and NLS parameter texts are compiled once per statement and kept with it;
+// these statements change them under the kept entry.
+TEST_F(OracleFunctionsTest, ModelsThatDifferFromRowToRowGiveEachRowItsOwn)
+{
+    exec("CREATE TABLE m (v REAL, model TEXT, nls TEXT)");
+    // 46371.75 is Tuesday 15/12/2026 18:00; the models alternate between number and date
+    // models and come back to one already seen, with and without an NLS parameter.
+    exec("INSERT INTO m VALUES (1234.5, 'FM9G999D00', NULL), (1234.5, '99999', NULL), "
+         "(46371.75, 'DD/MM/YYYY', NULL), (46371.75, 'HH24:MI', NULL), "
+         "(1234.5, 'FM9G999D00', 'NLS_NUMERIC_CHARACTERS = ''.,'''), (1234.5, 'FM9G999D00', NULL), "
+         "(46371.75, 'FMDay', 'NLS_DATE_LANGUAGE = AMERICAN'), (46371.75, 'FMDay', NULL), "
+         "(1234.5, 'XX', NULL)");
+    EXPECT_EQ(column("SELECT TO_CHAR(v, model, NVL(nls, 'NLS_CALENDAR = GREGORIAN')) FROM m ORDER BY rowid"),
+              (QStringList{"text:1.234,50", "text:  1235", "text:15/12/2026", "text:18:00",
+                           "text:1,234.50", "text:1.234,50", "text:Tuesday", "text:Terça-Feira",
+                           "text:###"}));
+    exec("CREATE TABLE t (s TEXT, model TEXT)");
+    exec("INSERT INTO t VALUES ('1.234,5', '9G999D9'), ('1,234.5', '9,999.9'), ('12', '99'), "
+         "('15/12/2026', 'DD/MM/YYYY'), ('2026-12-15', 'YYYY-MM-DD'), ('12/15/2026', 'MM/DD/YYYY')");
+    EXPECT_EQ(column("SELECT TO_NUMBER(s, model) FROM t WHERE rowid <= 3 ORDER BY rowid"),
+              (QStringList{"real:1234.5", "real:1234.5", "int:12"}));
+    EXPECT_EQ(column("SELECT TO_DATE(s, model) FROM t WHERE rowid > 3 ORDER BY rowid"),
+              (QStringList{"real:46371", "real:46371", "real:46371"}));
+}
+
+TEST_F(OracleFunctionsTest, ARunAgainWithOtherBoundModelsUsesThem)
+{
+    exec("CREATE TABLE r (v REAL, d REAL, s TEXT)");
+    exec("INSERT INTO r VALUES (1234.5, 46371.75, '1.234'), (0.25, 46372, '2.500')");
+    struct Run
+    {
+        const char *numberModel;
+        const char *dateModel;
+        const char *readModel;
+        QStringList rows;
+    };
+    const Run runs[] = {
+        {"FM9G990D00", "DD/MM/YYYY", "9G999", {"1.234,50 15/12/2026 1234", "0,25 16/12/2026 2500"}},
+        {"99990D0", "HH24:MI", "9.999", {"  1234,5 18:00 1.234", "     0,3 00:00 2.5"}},
+        {"FM9G990D00", "DD/MM/YYYY", "9G999", {"1.234,50 15/12/2026 1234", "0,25 16/12/2026 2500"}},
+    };
+    SqliteStatement statement(db(), "SELECT TO_CHAR(v, ?1) || ' ' || TO_CHAR(d, ?2) || ' ' || TO_NUMBER(s, ?3)"
+                                    " FROM r ORDER BY rowid");
+    for (const Run &run : runs) {
+        statement.reset();
+        statement.bind(1, run.numberModel);
+        statement.bind(2, run.dateModel);
+        statement.bind(3, run.readModel);
+        QStringList rows;
+        while (statement.step())
+            rows << statement.value(0).toString();
+        EXPECT_EQ(rows, run.rows) << run.numberModel << " " << run.dateModel << " " << run.readModel;
+    }
+}
+
+TEST_F(OracleFunctionsTest, SessionSettingsChangedBetweenRunsOfAStatementCount)
+{
+    exec("CREATE TABLE r (v REAL, d REAL)");
+    exec("INSERT INTO r VALUES (1234.5, 46371), (2.5, 46372)");
+    SqliteStatement statement(db(), "SELECT TO_CHAR(v, 'FM9G990D0') || ' ' || TO_CHAR(d, 'Dy') || ' '"
+                                    " || TO_NUMBER('1' || TO_CHAR(0.5), '9D9') FROM r ORDER BY rowid");
+    const auto rows = [&] {
+        statement.reset();
+        QStringList out;
+        while (statement.step())
+            out << statement.value(0).toString();
+        return out;
+    };
+    EXPECT_EQ(rows(), (QStringList{"1.234,5 Ter 1.5", "2,5 Qua 1.5"}));
+    context->nls.decimalSeparator = u'.';
+    context->nls.groupSeparator = u',';
+    context->nls.dateLanguage = QStringLiteral("AMERICAN");
+    EXPECT_EQ(rows(), (QStringList{"1,234.5 Tue 1.5", "2.5 Wed 1.5"}));
+}
+
+TEST_F(OracleFunctionsTest, DecodeComparesTextsAsTheyRead)
+{
+    exec("CREATE TABLE c (s TEXT)");
+    // The last text holds bytes that are no UTF-8 ("C\xE2mara"): it reads as the replacement
+    // character, as does any such text, so it matches another text broken the same way.
+    exec("INSERT INTO c VALUES ('Câmara'), ('Camara'), ('câmara'), ('1,5'), (CAST(X'43E26D617261' AS TEXT))");
+    EXPECT_EQ(column("SELECT DECODE(s, 'Câmara', 'accent', 'Camara', 'plain', 1.5, 'number', "
+                     "CAST(X'43E36D617261' AS TEXT), 'broken', 'other') FROM c ORDER BY rowid"),
+              (QStringList{"text:accent", "text:plain", "text:other", "text:number", "text:broken"}));
 }
 
 TEST_F(OracleFunctionsTest, RegistrationIsKnownToTheContextAndChecksArgumentCounts)
