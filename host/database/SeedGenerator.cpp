@@ -1004,7 +1004,11 @@ SeedSummary buildInto(const QString &path, const SeedOptions &options, double no
     const SeedSummary summary = PlantBuilder(handle.db, options, now).build();
     executeScript(handle.db, "COMMIT", "transaction");
     createIndexes(handle.db);
-    executeScript(handle.db, "PRAGMA analysis_limit = 2000; ANALYZE; PRAGMA journal_mode = DELETE;",
+    // Statistics from every row: a sample of a few thousand index entries makes every
+    // warehouse look alike (about 2,000 boxes each, where a plant's hold from a few thousand
+    // to a third of its boxes), and the planner's costs for the company and warehouse
+    // filters go wrong with it.
+    executeScript(handle.db, "PRAGMA analysis_limit = 0; ANALYZE; PRAGMA journal_mode = DELETE;",
                   "statistics");
     return summary;
 }
