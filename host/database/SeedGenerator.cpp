@@ -994,17 +994,24 @@ SeedSummary buildInto(const QString &path, const SeedOptions &options, double no
     if (rc != SQLITE_OK)
         throw db::DbError(QString::fromUtf8(handle.db ? sqlite3_errmsg(handle.db) : sqlite3_errstr(rc)),
                           rc);
-    // One transaction without a journal: a failed build is thrown away whole.
+    // One transaction without a journal: a failed build is thrown away whole. Each index
+    // is made by a scan of the whole box table; mapped, the scans read the file in place
+    // rather than copying every page through the cache.
     executeScript(handle.db,
                   "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
-                  "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY;",
+                  "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY; "
+                  "PRAGMA mmap_size = 1073741824;",
                   "build settings");
     createTables(handle.db);
     executeScript(handle.db, "BEGIN", "transaction");
     const SeedSummary summary = PlantBuilder(handle.db, options, now).build();
     executeScript(handle.db, "COMMIT", "transaction");
     createIndexes(handle.db);
-    executeScript(handle.db, "PRAGMA analysis_limit = 2000; ANALYZE; PRAGMA journal_mode = DELETE;",
+    // Statistics from every row: a sample of a few thousand index entries makes every
+    // warehouse look alike (about 2,000 boxes each, where a plant's hold from a few thousand
+    // to a third of its boxes), and the planner's costs for the company and warehouse
+    // filters go wrong with it.
+    executeScript(handle.db, "PRAGMA analysis_limit = 0; ANALYZE; PRAGMA journal_mode = DELETE;",
                   "statistics");
     return summary;
 }

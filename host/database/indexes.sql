@@ -4,6 +4,14 @@
 --     row (V.SEQUENCIAL_PRODUTO = :P_SEQUENCIAL_PRODUTO, V.DATA_PRODUCAO = :P_DATA);
 --   * the shared filter block narrows by warehouse (and through it the company), chamber,
 --     address, contract, production period and packing period;
+--   * the grouped stock queries read the boxes in stock (neither cancelled nor shipped) of
+--     the warehouses of a company: IX_LOTE_ENTRADA_EM_ESTOQUE holds only those boxes, by
+--     warehouse, label kind and product, with the columns the groupings count, weigh and
+--     split by chamber, so such a query never reads the table. SQLite uses a partial index
+--     only where the statement says CANCELADO = 0 AND EXPEDIDO = 0 itself; a base-date
+--     position (shipped boxes included) goes through IX_LOTE_ENTRADA_ALMOXARIFADO. The
+--     flags end the column list so that the index covers the statement (3.40 does not
+--     count the index's WHERE as columns it holds);
 --   * the slaughter-line, nomenclature and separation-lot groupings reach quartering and
 --     automatic-production rows by the box id.
 -- Every other join of the templates goes from the box to a primary key.
@@ -12,6 +20,11 @@ CREATE INDEX IF NOT EXISTS "VORNA_PCP.IX_LOTE_ENTRADA_PRODUTO"
     ON "VORNA_PCP.LOTE_ENTRADA" (SEQUENCIAL_PRODUTO, DATA_PRODUCAO);
 CREATE INDEX IF NOT EXISTS "VORNA_PCP.IX_LOTE_ENTRADA_ALMOXARIFADO"
     ON "VORNA_PCP.LOTE_ENTRADA" (CODIGO_ALMOXARIFADO, SEQUENCIAL_PRODUTO);
+CREATE INDEX IF NOT EXISTS "VORNA_PCP.IX_LOTE_ENTRADA_EM_ESTOQUE"
+    ON "VORNA_PCP.LOTE_ENTRADA" (CODIGO_ALMOXARIFADO, TIPO_ETIQUETA, SEQUENCIAL_PRODUTO,
+                                 DATA_PRODUCAO, ID_CAMARA, PESO, QUANTIDADE, ID_ORDEM_VENDA,
+                                 CANCELADO, EXPEDIDO)
+    WHERE CANCELADO = 0 AND EXPEDIDO = 0;
 CREATE INDEX IF NOT EXISTS "VORNA_PCP.IX_LOTE_ENTRADA_CAMARA"
     ON "VORNA_PCP.LOTE_ENTRADA" (ID_CAMARA);
 CREATE INDEX IF NOT EXISTS "VORNA_PCP.IX_LOTE_ENTRADA_ENDERECO"

@@ -184,6 +184,15 @@ struct PlanCase
 
 // The look-ups the report repeats, with the index each must reach.
 const PlanCase kPlans[] = {
+    {"a company's stock by line and product, counted from the in-stock index alone",
+     "SELECT V.SEQUENCIAL_LINHA, V.SEQUENCIAL_PRODUTO, COUNT(*), SUM(V.PESO), SUM(V.QUANTIDADE), "
+     "MAX(V.ID_ORDEM_VENDA), SUM(CASE WHEN V.ID_CAMARA IS NULL THEN 1 ELSE 0 END) "
+     "FROM \"VORNA.V_POSICAO_ETIQUETA\" V "
+     "JOIN \"VORNA_MAT.ALMOXARIFADO\" A ON A.CODIGO_ALMOXARIFADO = V.CODIGO_ALMOXARIFADO "
+     "LEFT JOIN \"VORNA_MAT.CAMARA\" CA ON CA.ID_CAMARA = V.ID_CAMARA "
+     "WHERE V.CANCELADO = 0 AND V.EXPEDIDO = 0 AND V.TIPO = 'E' AND A.CODIGO_EMPRESA = 1 "
+     "GROUP BY V.SEQUENCIAL_LINHA, V.SEQUENCIAL_PRODUTO",
+     "COVERING INDEX VORNA_PCP.IX_LOTE_ENTRADA_EM_ESTOQUE"},
     {"analytic boxes of a product and production day",
      "SELECT V.PESO FROM \"VORNA.V_POSICAO_ETIQUETA\" V "
      "JOIN \"VORNA_MAT.ALMOXARIFADO\" A ON A.CODIGO_ALMOXARIFADO = V.CODIGO_ALMOXARIFADO "
@@ -218,6 +227,25 @@ TEST(DemoSchema, RepeatedLookupsUseTheirIndexes)
         for (const QVariantList &row : plant.rows(QStringLiteral("EXPLAIN QUERY PLAN ") + c.sql))
             plan += row.last().toString() + u'\n';
         EXPECT_TRUE(plan.contains(QLatin1String(c.index))) << c.what << ":\n" << qPrintable(plan);
+    }
+}
+
+// The planner's statistics count every row: a sampled ANALYZE estimates the row counts.
+TEST(DemoSchema, StatisticsCountEveryBox)
+{
+    QTemporaryDir dir;
+    vorna::demo::test::buildPlant(dir.filePath("plant.db"), 9000, 3);
+    RawConnection plant(dir.filePath("plant.db"));
+    const QList<QVariantList> stats = plant.rows(
+        "SELECT idx, stat FROM sqlite_stat1 WHERE tbl = 'VORNA_PCP.LOTE_ENTRADA' ORDER BY idx");
+    ASSERT_FALSE(stats.isEmpty());
+    const qint64 boxes = 9000;
+    const qint64 inStock = plant.value("SELECT COUNT(*) FROM \"VORNA_PCP.LOTE_ENTRADA\" "
+                                       "WHERE CANCELADO = 0 AND EXPEDIDO = 0").toLongLong();
+    for (const QVariantList &row : stats) {
+        SCOPED_TRACE(qPrintable(row[0].toString()));
+        const qint64 rows = row[1].toString().section(u' ', 0, 0).toLongLong();
+        EXPECT_EQ(rows, row[0].toString().endsWith("EM_ESTOQUE") ? inStock : boxes);
     }
 }
 
