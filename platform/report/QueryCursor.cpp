@@ -1,6 +1,8 @@
 #include "platform/report/QueryCursor.h"
 
 #include "platform/db/Query.h"
+#include "platform/db/ReadSnapshot.h"
+#include "platform/report/Report.h"
 #include "platform/report/ReportError.h"
 
 namespace vorna::report {
@@ -83,6 +85,13 @@ FieldValue QueryCursor::value(const QString &field) const
     }
     }
     return v;
+}
+
+void holdReadSnapshot(Report &report, db::Database &database)
+{
+    report.holdDuringRun = [&database]() -> std::shared_ptr<void> {
+        return std::make_shared<db::ReadSnapshot>(database);
+    };
 }
 
 } // namespace vorna::report

@@ -6,6 +6,7 @@
 #include "platform/report/DataCursor.h"
 
 namespace vorna::db {
+class Database;
 class Query;
 }
 
@@ -30,5 +31,11 @@ public:
 private:
     db::Query &m_query;
 };
+
+class Report;
+
+/// Every run of the report reads one read snapshot of the database (db::ReadSnapshot), held
+/// from its first query to its last page. The database must outlive the report's runs.
+void holdReadSnapshot(Report &report, db::Database &database);
 
 } // namespace vorna::report

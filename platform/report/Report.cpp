@@ -114,6 +114,11 @@ std::function<DataCursor *(const QString &)> Report::cursors() const
     return [this](const QString &pipeline) { return m_pipelines.value(pipeline.toUpper()); };
 }
 
+std::shared_ptr<void> Report::holdRun() const
+{
+    return holdDuringRun ? holdDuringRun() : nullptr;
+}
+
 text::Days Report::startRun()
 {
     if (beforePrint)
@@ -125,6 +130,7 @@ text::Days Report::startRun()
 // counting pass first; the hooks run in both passes.
 void Report::generateTo(PageSink &sink)
 {
+    const std::shared_ptr<void> held = holdRun();
     const text::Days now = startRun();
     std::vector<int> runLengths;
     if (needsPageCount(*m_body)) {
@@ -138,6 +144,7 @@ void Report::generateTo(PageSink &sink)
 // at the end: hooks and the child queries they reopen run once per band.
 const ReportDocument &Report::generate()
 {
+    const std::shared_ptr<void> held = holdRun();
     auto document = std::make_unique<ReportDocument>();
     document->name = m_documentName;
     DocumentSink sink(*document);

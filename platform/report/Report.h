@@ -60,6 +60,11 @@ public:
 
     /// Runs before the pages of each generation.
     std::function<void()> beforePrint;
+    /// Called at the start of each run (generation, PDF file, printing); what it returns is
+    /// held until the run ends, on every way out. A report over a database holds one read
+    /// snapshot here (holdReadSnapshot, QueryCursor.h), so that all its pipelines and the
+    /// queries its hooks reopen read one moment of the data.
+    std::function<std::shared_ptr<void>()> holdDuringRun;
     /// "Now" for date-time system variables, read once per generation.
     std::function<text::Days()> clock;
     /// The national formats of data fields, totals and date-time variables.
@@ -108,6 +113,7 @@ public:
 private:
     std::function<DataCursor *(const QString &)> cursors() const;
     text::Days startRun();
+    std::shared_ptr<void> holdRun() const;
 
     QString m_layoutPath;
     std::unique_ptr<Template> m_body;
