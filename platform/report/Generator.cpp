@@ -63,6 +63,19 @@ bool needsPageCount(const Template &body)
     return needed;
 }
 
+bool pageCountShapesLayout(const Template &body)
+{
+    bool shapes = false;
+    body.forEachElement([&shapes](Element &e) {
+        if (const auto *variable = dynamic_cast<const SystemVariable *>(&e))
+            shapes = shapes || (printsPageCount(*variable) && variable->stretches());
+    });
+    for (const auto &group : body.groups) {
+        const auto *variable = dynamic_cast<const SystemVariable *>(group->breakElement);
+        shapes = shapes || (variable && printsPageCount(*variable));
+    }
+    return shapes;
+}
 
 // A sub-report of a band, placed after the band's own elements because its rows may run
 // over page breaks.
@@ -157,10 +170,19 @@ private:
 
 void Generator::completePageCounts(ReportDocument &document) const
 {
-    for (const PageCount &count : m_pageCounts) {
-        KnownPageCount context(count.pageNumber, m_runs[size_t(count.run)], m_now, m_formats);
-        if (std::optional<PageItem> item = count.variable->place(context, count.topLeft))
-            document.pages.at(size_t(count.page - 1)).items.at(count.index) = std::move(*item);
+    for (Page &page : document.pages)
+        completePageCounts(page);
+}
+
+// The counts are noted page after page.
+void Generator::completePageCounts(Page &page) const
+{
+    const auto first = std::lower_bound(m_pageCounts.begin(), m_pageCounts.end(), page.absoluteNumber,
+                                        [](const PageCount &count, int number) { return count.page < number; });
+    for (auto count = first; count != m_pageCounts.end() && count->page == page.absoluteNumber; ++count) {
+        KnownPageCount context(count->pageNumber, m_runs[size_t(count->run)], m_now, m_formats);
+        if (std::optional<PageItem> item = count->variable->place(context, count->topLeft))
+            page.items.at(count->index) = std::move(*item);
     }
 }
 

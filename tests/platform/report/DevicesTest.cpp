@@ -166,7 +166,7 @@ TEST_F(Devices, PrintSendsTheReportToItsDevice)
     report->setTextFileName(file("device.pdf"));
     report->print();
     EXPECT_EQ(readPdfWords(file("device.pdf")).size(), size_t(pageCount));
-    EXPECT_EQ(headerRuns, 3 * pageCount) << "a streamed file counts its pages first";
+    EXPECT_EQ(headerRuns, 2 * pageCount) << "a streamed file lays its pages out once too";
     EXPECT_EQ(reportRuns, 2);
 
     // The printer replays the kept document, only the pages of its range.
@@ -175,7 +175,7 @@ TEST_F(Devices, PrintSendsTheReportToItsDevice)
     report->printer().setOutputFileName(file("printer.pdf"));
     report->printer().setFromTo(2, 3);
     report->print();
-    EXPECT_EQ(headerRuns, 3 * pageCount);
+    EXPECT_EQ(headerRuns, 2 * pageCount);
     EXPECT_EQ(reportRuns, 2);
     const auto printed = readPdfWords(file("printer.pdf"));
     ASSERT_EQ(printed.size(), 2u);
