@@ -363,6 +363,7 @@ void Generator::startPage(bool newNumbering)
     }
     m_runs[size_t(m_state->run)] = m_state->pageNumber;
     m_page = Page{m_body.page.sizeMm, m_absolute, {}};
+    m_page.items.reserve(m_itemsPerPage);
     for (auto &printed : m_state->printed)
         printed.reset();
     m_state->y = m_body.page.marginsMm.top();
@@ -373,6 +374,7 @@ void Generator::startPage(bool newNumbering)
 void Generator::finishPage()
 {
     printPageBand(m_body.footer.get(), m_bodyBottom);
+    m_itemsPerPage = std::max(m_itemsPerPage, m_page.items.size());
     m_sink.addPage(std::move(m_page));
 }
 

@@ -110,6 +110,7 @@ private:
     std::vector<const DataField *> m_repeatedFields; // print-when-changed, by slot
 
     Page m_page;
+    size_t m_itemsPerPage = 0; // the most a page has had: room made for the next at once
     int m_absolute = 0;
     double m_left;       // page margins, mm
     double m_bodyTop = 0;

@@ -5,7 +5,7 @@
 
 #include "platform/report/PageSink.h"
 
-#include <QDataStream>
+#include <QByteArray>
 #include <QHash>
 #include <QTemporaryFile>
 
@@ -22,27 +22,28 @@ public:
     ~PageSpool() override;
 
     void addPage(Page &&page) override;
-    /// Hands the pages back in order, one at a time; throws ReportError when the file could
-    /// not be written or read back whole.
+    /// Hands the pages back in order, one at a time, and empties the spool; throws
+    /// ReportError when the file could not be written or read back whole.
     void replay(const std::function<void(Page &&)> &take);
 
 private:
+    struct Reader;
     void write(const PageItem &item);
-    PageItem readItem();
-    int imageIndex(const QImage &image);
-    int sourceIndex(const QString &source);
-    [[noreturn]] void fail(const char *doing);
+    static PageItem read(Reader &in, const PageSpool &spool);
+    quint32 imageIndex(const QImage &image);
+    quint32 sourceIndex(const QString &source);
+    [[noreturn]] void fail(const char *doing) const;
 
     QTemporaryFile m_file;
-    QDataStream m_stream;
+    QByteArray m_block; // one page in the file's form: its byte count, then its items
     int m_pages = 0;
     // Fonts, pictures and element names repeat on every page: the file holds their indexes
     // into these, which stay in memory.
     FontTable m_fonts;
     std::vector<QImage> m_images;
-    QHash<qint64, int> m_imageKeys;
+    QHash<qint64, quint32> m_imageKeys;
     std::vector<QString> m_sources;
-    QHash<QString, int> m_sourceKeys;
+    QHash<QString, quint32> m_sourceKeys;
 };
 
 } // namespace vorna::report
