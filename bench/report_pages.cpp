@@ -277,7 +277,6 @@ int main(int argc, char *argv[])
         },
         1.3,
         1.25,
-        5,
     });
     // A second argument keeps the engine's PDF for a look.
     if (argc > 2)

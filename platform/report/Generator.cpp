@@ -453,7 +453,7 @@ double Generator::headHeight(const SubReport &sub)
     double height = 0.0;
     for (const Band *band : {child.title.get(), child.columnHeader.get(), child.detail.get()}) {
         if (band && band->isVisible())
-            height += layoutBand(*band).height;
+            height += bandHeight(*band);
     }
     return height;
 }
@@ -536,11 +536,18 @@ void Generator::flowSubReports(const std::vector<Flow> &flows, double bandTop)
     m_state->y = end.y;
 }
 
+// Only a dynamic band's height depends on what it prints.
+double Generator::bandHeight(const Band &band)
+{
+    return band.isDynamic() ? layoutBand(band).height : band.height();
+}
+
 Generator::BandLayout Generator::layoutBand(const Band &band)
 {
     BandLayout out;
     m_layout = &out;
     const auto &elements = band.elements();
+    out.items.reserve(elements.size());
     std::vector<double> growth(elements.size(), 0.0);
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element &e = *elements[i];

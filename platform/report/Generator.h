@@ -89,6 +89,7 @@ private:
     bool printSubReport(const SubReport &sub);
     void printChildBand(const Band *band, const std::vector<double> &lefts);
     void flowSubReports(const std::vector<Flow> &flows, double bandTop);
+    double bandHeight(const Band &band);
     BandLayout layoutBand(const Band &band);
     BandLayout layoutRow(const Band &detail, const std::vector<double> &lefts, DataCursor &records);
     BandLayout fitted(const std::function<BandLayout()> &makeLayout, const std::function<void()> &beforeBreak,

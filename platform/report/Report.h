@@ -93,8 +93,8 @@ public:
     /// Prints the kept document, or a fresh run when there is none. The dialog offers the
     /// page range and, when allowed, printing to a file; cancelling it prints nothing.
     void printToPrinter(bool showDialog = true);
-    /// Writes a PDF file at 300 dpi with embedded font subsets, page by page as pages are
-    /// made. Throws ReportError with the path and the system's reason when the file cannot
+    /// Writes a PDF file at 300 dpi with embedded font subsets, holding one page at a time
+    /// (see generateTo). Throws ReportError with the path and the system's reason when the file cannot
     /// be written; a run that fails leaves no file behind.
     void writePdf(const QString &path);
     /// Generates the pages once more and hands each to the sink as soon as it is finished,
