@@ -260,8 +260,10 @@ int main(int argc, char *argv[])
             bare.pages.push_back(barePage(page, bare));
     }
     malloc_trim(0);
-    std::printf("resident: %.1f MiB with the data ready, %.1f MiB holding the bare side's draw calls\n", dataReady,
-                bench::residentMiB());
+    std::printf("resident: %.1f MiB with the data ready, %.1f MiB holding both sides' data (the bare side's draw calls,\n"
+                "  the engine's main rows); each run forks from here: the memory ratio compares whole peaks, the growth\n"
+                "  from each run's start is its own work\n",
+                dataReady, bench::residentMiB());
 
     auto report = makeReport();
     const QString enginePdf = dir.filePath("engine.pdf");

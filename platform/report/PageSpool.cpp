@@ -31,6 +31,12 @@ void put(QByteArray &out, const QString &text)
     out.append(reinterpret_cast<const char *>(text.constData()), text.size() * qsizetype(sizeof(QChar)));
 }
 
+template <class... Ts>
+void putAll(QByteArray &out, const Ts &...values)
+{
+    (put(out, values), ...);
+}
+
 } // namespace
 
 struct PageSpool::Reader
@@ -75,10 +81,8 @@ PageSpool::~PageSpool() = default;
 void PageSpool::addPage(Page &&page)
 {
     m_block.clear();
-    put(m_block, quint32(0)); // the block's size, once known
-    put(m_block, page.sizeMm);
-    put(m_block, qint32(page.absoluteNumber));
-    put(m_block, quint32(page.items.size()));
+    // The block's size first, once known.
+    putAll(m_block, quint32(0), page.sizeMm, qint32(page.absoluteNumber), quint32(page.items.size()));
     for (const PageItem &item : page.items)
         write(item);
     const quint32 size = quint32(m_block.size());
@@ -93,36 +97,15 @@ void PageSpool::write(const PageItem &item)
     put(m_block, quint8(item.index()));
     std::visit(Overloaded{
                    [this](const TextItem &t) {
-                       put(m_block, t.rect);
-                       put(m_block, t.text);
-                       put(m_block, quint32(m_fonts.indexOf(t.font)));
-                       put(m_block, t.color);
-                       put(m_block, int(t.alignment));
-                       put(m_block, t.wordWrap);
-                       put(m_block, sourceIndex(t.source));
+                       putAll(m_block, t.rect, t.text, quint32(m_fonts.indexOf(t.font)), t.color, int(t.alignment),
+                              t.wordWrap, sourceIndex(t.source));
                    },
-                   [this](const LineItem &l) {
-                       put(m_block, l.from);
-                       put(m_block, l.to);
-                       put(m_block, l.widthPt);
-                       put(m_block, l.color);
-                       put(m_block, l.style);
-                   },
+                   [this](const LineItem &l) { putAll(m_block, l.from, l.to, l.widthPt, l.color, l.style); },
                    [this](const BoxItem &b) {
-                       put(m_block, b.rect);
-                       put(m_block, b.fill);
-                       put(m_block, b.outline);
-                       put(m_block, b.outlineColor);
-                       put(m_block, b.outlineWidthPt);
+                       putAll(m_block, b.rect, b.fill, b.outline, b.outlineColor, b.outlineWidthPt);
                    },
-                   [this](const ImageItem &i) {
-                       put(m_block, i.rect);
-                       put(m_block, imageIndex(i.image));
-                   },
-                   [this](const CheckBoxItem &c) {
-                       put(m_block, c.rect);
-                       put(m_block, c.checked);
-                   },
+                   [this](const ImageItem &i) { putAll(m_block, i.rect, imageIndex(i.image)); },
+                   [this](const CheckBoxItem &c) { putAll(m_block, c.rect, c.checked); },
                },
                item);
 }
