@@ -362,7 +362,10 @@ void Generator::startPage(bool newNumbering)
         ++m_state->pageNumber;
     }
     m_runs[size_t(m_state->run)] = m_state->pageNumber;
-    m_page = Page{m_body.page.sizeMm, m_absolute, {}};
+    // A sink that only reads the page leaves its items' room to the next one.
+    m_page.sizeMm = m_body.page.sizeMm;
+    m_page.absoluteNumber = m_absolute;
+    m_page.items.clear();
     m_page.items.reserve(m_itemsPerPage);
     for (auto &printed : m_state->printed)
         printed.reset();

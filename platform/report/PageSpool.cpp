@@ -114,6 +114,7 @@ void PageSpool::replay(const std::function<void(Page &&)> &take)
 {
     if (!m_file.flush() || !m_file.seek(0))
         fail("write");
+    Page page;
     for (int n = 0; n < m_pages; ++n) {
         quint32 size = 0;
         if (m_file.read(reinterpret_cast<char *>(&size), sizeof size) != qint64(sizeof size) || size < sizeof size)
@@ -122,10 +123,11 @@ void PageSpool::replay(const std::function<void(Page &&)> &take)
         if (m_file.read(m_block.data(), m_block.size()) != m_block.size())
             fail("read back");
         Reader in{m_block.constData(), m_block.constData() + m_block.size()};
-        Page page;
+        // One page's room serves them all, unless take() keeps the items.
         page.sizeMm = in.get<QSizeF>();
         page.absoluteNumber = in.get<qint32>();
         const auto items = in.get<quint32>();
+        page.items.clear();
         page.items.reserve(items);
         for (quint32 i = 0; i < items; ++i)
             page.items.push_back(read(in, *this));
