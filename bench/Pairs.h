@@ -26,6 +26,8 @@ struct Figures
 {
     std::vector<double> seconds;
     std::vector<double> peakMiB; // only when measured
+    std::vector<double> startMiB; // resident at the start of each run, as forked
+    std::vector<double> grownMiB; // peak less start: what the run itself added
 };
 
 inline double medianOf(std::vector<double> values)
@@ -41,9 +43,32 @@ inline double minimumOf(const std::vector<double> &values)
     return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
 }
 
-/// Runs job in a child process; returns its wall seconds and peak resident MiB. The child
-/// reports its own time through a pipe, so the fork and exit are not counted.
-inline std::pair<double, double> inChild(const std::function<void()> &job)
+/// Resident MiB of this process now.
+inline double residentMiB()
+{
+    FILE *status = std::fopen("/proc/self/status", "r");
+    double kib = 0;
+    char line[256];
+    while (status && std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "VmRSS: %lf", &kib) == 1)
+            break;
+    }
+    if (status)
+        std::fclose(status);
+    return kib / 1024.0;
+}
+
+struct ChildRun
+{
+    double seconds;
+    double peakMiB;
+    double startMiB;
+};
+
+/// Runs job in a child process; returns its wall seconds, its peak resident MiB and its
+/// resident MiB as it started. The child reports its own time and start through a pipe, so
+/// the fork and exit are not counted.
+inline ChildRun inChild(const std::function<void()> &job)
 {
     int fds[2];
     if (pipe(fds) != 0) {
@@ -58,16 +83,17 @@ inline std::pair<double, double> inChild(const std::function<void()> &job)
     }
     if (pid == 0) {
         close(fds[0]);
+        double sent[2] = {0, residentMiB()};
         const auto start = std::chrono::steady_clock::now();
         job();
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (write(fds[1], &s, sizeof s) != sizeof s)
+        sent[0] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (write(fds[1], sent, sizeof sent) != sizeof sent)
             _exit(3);
         _exit(0);
     }
     close(fds[1]);
-    double s = 0;
-    const bool got = read(fds[0], &s, sizeof s) == sizeof s;
+    double received[2] = {0, 0};
+    const bool got = read(fds[0], received, sizeof received) == sizeof received;
     close(fds[0]);
     int status = 0;
     rusage usage{};
@@ -76,7 +102,7 @@ inline std::pair<double, double> inChild(const std::function<void()> &job)
         std::fprintf(stderr, "a measured run failed\n");
         std::exit(1);
     }
-    return {s, double(usage.ru_maxrss) / 1024.0};
+    return {received[0], double(usage.ru_maxrss) / 1024.0, received[1]};
 }
 
 inline double timed(const std::function<void()> &job)
@@ -105,9 +131,11 @@ inline bool run(const Pair &pair)
     for (int i = 0; i < pair.runs; ++i) {
         for (auto [job, figures] : {std::pair{&pair.project, &project}, std::pair{&pair.bare, &bare}}) {
             if (memory) {
-                const auto [s, mib] = inChild(*job);
-                figures->seconds.push_back(s);
-                figures->peakMiB.push_back(mib);
+                const ChildRun child = inChild(*job);
+                figures->seconds.push_back(child.seconds);
+                figures->peakMiB.push_back(child.peakMiB);
+                figures->startMiB.push_back(child.startMiB);
+                figures->grownMiB.push_back(child.peakMiB - child.startMiB);
             } else {
                 figures->seconds.push_back(timed(*job));
             }
@@ -130,6 +158,9 @@ inline bool run(const Pair &pair)
         std::printf(", memory ratio %.2f (target <= %.2f: %s)", m, pair.memoryTarget,
                     m <= pair.memoryTarget ? "kept" : "MISSED");
         kept = kept && m <= pair.memoryTarget;
+        std::printf("\n  grown from each run's start: project +%.1f MiB (from %.1f), bare +%.1f MiB (from %.1f)",
+                    medianOf(project.grownMiB), medianOf(project.startMiB), medianOf(bare.grownMiB),
+                    medianOf(bare.startMiB));
     }
     std::printf("\n");
     std::fflush(stdout);

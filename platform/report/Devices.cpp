@@ -1,6 +1,5 @@
 #include "platform/report/Devices.h"
 
-#include "platform/report/PagePainter.h"
 #include "platform/report/ReportError.h"
 
 #include <QPageLayout>
@@ -52,7 +51,9 @@ void PaintDeviceSink::paint(const Page &page)
             m_device.setPageLayout(layout);
         m_device.newPage();
     }
-    paintPage(m_painter, page, m_device.logicalDpiX() / 25.4);
+    if (!m_pagePainter)
+        m_pagePainter.emplace(m_device.logicalDpiX() / 25.4);
+    m_pagePainter->paint(m_painter, page);
     ++m_painted;
 }
 

@@ -3,11 +3,13 @@
 // the viewer, and the painter sink through which the PDF writer and the printer paint each
 // page as it comes, at the device's own resolution.
 
+#include "platform/report/PagePainter.h"
 #include "platform/report/PageSink.h"
 
 #include <QPainter>
 
 #include <functional>
+#include <optional>
 
 class QPagedPaintDevice;
 
@@ -48,6 +50,7 @@ private:
     QPagedPaintDevice &m_device;
     std::function<bool(int)> m_wanted;
     QPainter m_painter;
+    std::optional<PagePainter> m_pagePainter; // once the device's resolution is known
     int m_painted = 0;
 };
 

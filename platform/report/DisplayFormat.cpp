@@ -14,10 +14,9 @@ QString kindName(FieldValue::Kind kind)
 
 } // namespace
 
-QString formatValue(const FieldValue &value, const QString &format, bool blankWhenZero,
+QString formatValue(const FieldValue &value, const text::DisplayFormat &scanned, bool blankWhenZero,
                     const text::FormatSettings &fs)
 {
-    const text::DisplayFormat scanned(format); // read once, for its kind and its use
     const text::FormatKind kind = scanned.kind();
     switch (value.kind) {
     case FieldValue::Kind::Null:
@@ -40,7 +39,7 @@ QString formatValue(const FieldValue &value, const QString &format, bool blankWh
         return value.text;
     }
     throw ReportError(QStringLiteral("display format '%1' does not apply to %2 value")
-                          .arg(format, kindName(value.kind)));
+                          .arg(scanned.format(), kindName(value.kind)));
 }
 
 } // namespace vorna::report

@@ -3,6 +3,7 @@
 // (the syntax and its checks are platform/text's DisplayFormat).
 
 #include "platform/report/DataCursor.h"
+#include "platform/text/DisplayFormat.h"
 #include "platform/text/FormatSettings.h"
 
 #include <QString>
@@ -11,8 +12,9 @@ namespace vorna::report {
 
 /// A value's text through a format. Null prints blank, as does a zero number when
 /// blankWhenZero; a date format reads a number as days. Throws ReportError (reason only)
-/// when the format does not apply to the value, such as a number format on text.
-QString formatValue(const FieldValue &value, const QString &format, bool blankWhenZero,
+/// when the format does not apply to the value, such as a number format on text. Elements
+/// keep their format read once, as values come by the thousand.
+QString formatValue(const FieldValue &value, const text::DisplayFormat &format, bool blankWhenZero,
                     const text::FormatSettings &fs);
 
 } // namespace vorna::report

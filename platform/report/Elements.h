@@ -7,6 +7,7 @@
 // noted at its class (LayoutLoader.h describes the rest of a layout file).
 
 #include "platform/text/DateTime.h"
+#include "platform/text/DisplayFormat.h"
 #include "platform/text/FormatSettings.h"
 #include "platform/report/DataCursor.h"
 #include "platform/report/PageModel.h"
@@ -174,8 +175,8 @@ public:
 
     const QString &pipeline() const { return m_pipeline; }
     const QString &field() const { return m_field; }
-    QString displayFormat() const { return m_format; }
-    void setDisplayFormat(const QString &format) { m_format = format; }
+    QString displayFormat() const { return m_format.format(); }
+    void setDisplayFormat(const QString &format) { m_format = text::DisplayFormat(format); }
     bool blankWhenZero() const { return m_blankWhenZero; }
     void setBlankWhenZero(bool on) { m_blankWhenZero = on; }
 
@@ -194,7 +195,7 @@ protected:
 private:
     QString m_pipeline;
     QString m_field;
-    QString m_format;
+    text::DisplayFormat m_format{QString()};
     bool m_blankWhenZero = false;
     QString m_resetGroup;
     int m_slot = -1;
@@ -230,7 +231,7 @@ public:
     const QString &field() const { return m_field; }
     const QString &resetGroup() const { return m_resetGroup; }
     int slot() const { return m_slot; }
-    void setDisplayFormat(const QString &format) { m_format = format; }
+    void setDisplayFormat(const QString &format) { m_format = text::DisplayFormat(format); }
     void setBlankWhenZero(bool on) { m_blankWhenZero = on; }
 
     QString text(RenderContext &context) const override;
@@ -240,7 +241,7 @@ private:
     QString m_field;
     QString m_resetGroup;
     int m_slot;
-    QString m_format;
+    text::DisplayFormat m_format{QString()};
     bool m_blankWhenZero = false;
 };
 

@@ -63,6 +63,19 @@ bool needsPageCount(const Template &body)
     return needed;
 }
 
+bool pageCountShapesLayout(const Template &body)
+{
+    bool shapes = false;
+    body.forEachElement([&shapes](Element &e) {
+        if (const auto *variable = dynamic_cast<const SystemVariable *>(&e))
+            shapes = shapes || (printsPageCount(*variable) && variable->stretches());
+    });
+    for (const auto &group : body.groups) {
+        const auto *variable = dynamic_cast<const SystemVariable *>(group->breakElement);
+        shapes = shapes || (variable && printsPageCount(*variable));
+    }
+    return shapes;
+}
 
 // A sub-report of a band, placed after the band's own elements because its rows may run
 // over page breaks.
@@ -157,10 +170,19 @@ private:
 
 void Generator::completePageCounts(ReportDocument &document) const
 {
-    for (const PageCount &count : m_pageCounts) {
-        KnownPageCount context(count.pageNumber, m_runs[size_t(count.run)], m_now, m_formats);
-        if (std::optional<PageItem> item = count.variable->place(context, count.topLeft))
-            document.pages.at(size_t(count.page - 1)).items.at(count.index) = std::move(*item);
+    for (Page &page : document.pages)
+        completePageCounts(page);
+}
+
+// The counts are noted page after page.
+void Generator::completePageCounts(Page &page) const
+{
+    const auto first = std::lower_bound(m_pageCounts.begin(), m_pageCounts.end(), page.absoluteNumber,
+                                        [](const PageCount &count, int number) { return count.page < number; });
+    for (auto count = first; count != m_pageCounts.end() && count->page == page.absoluteNumber; ++count) {
+        KnownPageCount context(count->pageNumber, m_runs[size_t(count->run)], m_now, m_formats);
+        if (std::optional<PageItem> item = count->variable->place(context, count->topLeft))
+            page.items.at(count->index) = std::move(*item);
     }
 }
 
@@ -340,7 +362,11 @@ void Generator::startPage(bool newNumbering)
         ++m_state->pageNumber;
     }
     m_runs[size_t(m_state->run)] = m_state->pageNumber;
-    m_page = Page{m_body.page.sizeMm, m_absolute, {}};
+    // A sink that only reads the page leaves its items' room to the next one.
+    m_page.sizeMm = m_body.page.sizeMm;
+    m_page.absoluteNumber = m_absolute;
+    m_page.items.clear();
+    m_page.items.reserve(m_itemsPerPage);
     for (auto &printed : m_state->printed)
         printed.reset();
     m_state->y = m_body.page.marginsMm.top();
@@ -351,6 +377,7 @@ void Generator::startPage(bool newNumbering)
 void Generator::finishPage()
 {
     printPageBand(m_body.footer.get(), m_bodyBottom);
+    m_itemsPerPage = std::max(m_itemsPerPage, m_page.items.size());
     m_sink.addPage(std::move(m_page));
 }
 
@@ -429,7 +456,7 @@ double Generator::headHeight(const SubReport &sub)
     double height = 0.0;
     for (const Band *band : {child.title.get(), child.columnHeader.get(), child.detail.get()}) {
         if (band && band->isVisible())
-            height += layoutBand(*band).height;
+            height += bandHeight(*band);
     }
     return height;
 }
@@ -512,11 +539,18 @@ void Generator::flowSubReports(const std::vector<Flow> &flows, double bandTop)
     m_state->y = end.y;
 }
 
+// Only a dynamic band's height depends on what it prints.
+double Generator::bandHeight(const Band &band)
+{
+    return band.isDynamic() ? layoutBand(band).height : band.height();
+}
+
 Generator::BandLayout Generator::layoutBand(const Band &band)
 {
     BandLayout out;
     m_layout = &out;
     const auto &elements = band.elements();
+    out.items.reserve(elements.size());
     std::vector<double> growth(elements.size(), 0.0);
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element &e = *elements[i];

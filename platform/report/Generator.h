@@ -17,9 +17,11 @@
 namespace vorna::report {
 
 bool printsPageCount(const SystemVariable &variable);
-/// Whether any band prints a page count: a run whose pages go straight to a device then
-/// needs a counting pass first.
+/// Whether any band prints a page count.
 bool needsPageCount(const Template &body);
+/// Whether a page count can change the layout itself: a page-count text that stretches its
+/// band, or a group that breaks on one. Such a run needs the counts while laying out.
+bool pageCountShapesLayout(const Template &body);
 
 class Generator final : private RenderContext
 {
@@ -35,8 +37,10 @@ public:
 
     /// Lays out every page into the sink; returns the pages of each numbering run.
     std::vector<int> run();
-    /// After run(), fills the page counts into the pages the sink kept.
+    /// After run(), fills the page counts into the pages the sink kept, or into one page
+    /// of them.
     void completePageCounts(ReportDocument &document) const;
+    void completePageCounts(Page &page) const;
 
 private:
     struct Flow;
@@ -85,6 +89,7 @@ private:
     bool printSubReport(const SubReport &sub);
     void printChildBand(const Band *band, const std::vector<double> &lefts);
     void flowSubReports(const std::vector<Flow> &flows, double bandTop);
+    double bandHeight(const Band &band);
     BandLayout layoutBand(const Band &band);
     BandLayout layoutRow(const Band &detail, const std::vector<double> &lefts, DataCursor &records);
     BandLayout fitted(const std::function<BandLayout()> &makeLayout, const std::function<void()> &beforeBreak,
@@ -106,6 +111,7 @@ private:
     std::vector<const DataField *> m_repeatedFields; // print-when-changed, by slot
 
     Page m_page;
+    size_t m_itemsPerPage = 0; // the most a page has had: room made for the next at once
     int m_absolute = 0;
     double m_left;       // page margins, mm
     double m_bodyTop = 0;

@@ -11,16 +11,46 @@
 #include <QSizeF>
 #include <QString>
 
+#include <type_traits>
 #include <variant>
 #include <vector>
 
 namespace vorna::report {
 
+/// A QFont that moves without throwing. Qt 6.4's QFont has only a copy constructor, so a
+/// vector of page items would copy every item each time it grows; this one swaps, leaving
+/// the moved-from font sharing one default font.
+class ItemFont : public QFont
+{
+public:
+    ItemFont() = default;
+    ItemFont(const QFont &font) // implicit: items are built from their elements' fonts
+        : QFont(font)
+    {
+    }
+    ItemFont(const ItemFont &) = default;
+    ItemFont(ItemFont &&other) noexcept
+        : QFont(movedFrom())
+    {
+        swap(other);
+    }
+    ~ItemFont() = default;
+    ItemFont &operator=(const ItemFont &) = default;
+    ItemFont &operator=(ItemFont &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
+
+private:
+    static const QFont &movedFrom();
+};
+
 struct TextItem
 {
     QRectF rect;                 // mm
     QString text;
-    QFont font;                  // point size as printed
+    ItemFont font;               // point size as printed
     QColor color = Qt::black;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     bool wordWrap = false;
@@ -57,7 +87,25 @@ struct CheckBoxItem
     bool checked = false;
 };
 
+/// The distinct fonts of a run of items, by index, for painters and spools that handle each
+/// font once. Items of one element share its font, so the one last found usually matches.
+class FontTable
+{
+public:
+    /// The font's index, adding it when new. Fonts equal in value and in what they set
+    /// explicitly (which a painter resolves against its device's font) are one.
+    size_t indexOf(const QFont &font);
+    const QFont &at(size_t index) const { return m_fonts.at(index); }
+    size_t size() const { return m_fonts.size(); }
+
+private:
+    std::vector<QFont> m_fonts;
+    size_t m_last = 0;
+};
+
 using PageItem = std::variant<TextItem, LineItem, BoxItem, ImageItem, CheckBoxItem>;
+// Pages grow item by item and documents page by page: regrowth must move, never copy.
+static_assert(std::is_nothrow_move_constructible_v<PageItem>);
 
 struct Page
 {

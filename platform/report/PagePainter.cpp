@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <optional>
+
 namespace vorna::report {
 
 namespace {
@@ -13,55 +15,87 @@ QRectF toDevice(const QRectF &mm, double k)
     return QRectF(mm.x() * k, mm.y() * k, mm.width() * k, mm.height() * k);
 }
 
-QPen pen(const QColor &color, double widthPt, Qt::PenStyle style, double k)
+// What a pen is made of; a text pen is the colour alone, as QPainter makes it.
+struct PenSpec
 {
-    QPen p(color, std::max(widthPt * kMmPerPoint * k, 0.5), style);
-    p.setCapStyle(Qt::FlatCap);
-    return p;
-}
+    QColor color;
+    double widthPt = -1; // < 0: a text pen
+    Qt::PenStyle style = Qt::SolidLine;
+    bool operator==(const PenSpec &) const = default;
+};
 
-struct ItemPainter
+} // namespace
+
+// The painter's font, pen and brush as this page set them; unknown until first set.
+struct PagePainter::Items
 {
+    PagePainter &owner;
     QPainter &p;
     double k;
+    std::optional<size_t> font;
+    std::optional<PenSpec> pen;
+    std::optional<std::optional<QColor>> brush; // the fill colour, or none
 
-    void operator()(const TextItem &t) const
+    void setPen(const PenSpec &spec)
     {
-        QFont font = t.font;
-        // Point sizes are physical: a point is 25.4/72 mm whatever the device.
-        font.setPixelSize(std::max(1, int(std::lround(t.font.pointSizeF() * kMmPerPoint * k))));
-        p.setFont(font);
-        p.setPen(t.color);
+        if (pen == spec)
+            return;
+        pen = spec;
+        if (spec.style == Qt::NoPen) {
+            p.setPen(Qt::NoPen);
+            return;
+        }
+        if (spec.widthPt < 0) {
+            p.setPen(spec.color);
+            return;
+        }
+        QPen line(spec.color, std::max(spec.widthPt * kMmPerPoint * k, 0.5), spec.style);
+        line.setCapStyle(Qt::FlatCap);
+        p.setPen(line);
+    }
+
+    void setBrush(const std::optional<QColor> &fill)
+    {
+        if (brush == fill)
+            return;
+        brush = fill;
+        p.setBrush(fill ? QBrush(*fill) : QBrush(Qt::NoBrush));
+    }
+
+    void operator()(const TextItem &t)
+    {
+        const size_t index = owner.deviceFont(t.font);
+        if (font != index) {
+            font = index;
+            p.setFont(owner.m_deviceFonts[index]);
+        }
+        setPen({t.color});
         int flags = int(t.alignment);
         if (t.wordWrap)
             flags |= Qt::TextWordWrap;
         p.drawText(toDevice(t.rect, k), flags, t.text);
     }
 
-    void operator()(const LineItem &l) const
+    void operator()(const LineItem &l)
     {
-        p.setPen(pen(l.color, l.widthPt, l.style, k));
+        setPen({l.color, l.widthPt, l.style});
         p.drawLine(QPointF(l.from.x() * k, l.from.y() * k), QPointF(l.to.x() * k, l.to.y() * k));
     }
 
-    void operator()(const BoxItem &b) const
+    void operator()(const BoxItem &b)
     {
-        p.setPen(b.outline ? pen(b.outlineColor, b.outlineWidthPt, Qt::SolidLine, k) : QPen(Qt::NoPen));
-        p.setBrush(b.fill.alpha() ? QBrush(b.fill) : QBrush(Qt::NoBrush));
+        setPen(b.outline ? PenSpec{b.outlineColor, b.outlineWidthPt, Qt::SolidLine} : PenSpec{{}, 0, Qt::NoPen});
+        setBrush(b.fill.alpha() ? std::optional(b.fill) : std::nullopt);
         p.drawRect(toDevice(b.rect, k));
-        p.setBrush(Qt::NoBrush);
     }
 
-    void operator()(const ImageItem &i) const
-    {
-        p.drawImage(toDevice(i.rect, k), i.image);
-    }
+    void operator()(const ImageItem &i) { p.drawImage(toDevice(i.rect, k), i.image); }
 
-    void operator()(const CheckBoxItem &c) const
+    void operator()(const CheckBoxItem &c)
     {
         const QRectF r = toDevice(c.rect, k);
-        p.setPen(pen(Qt::black, 0.75, Qt::SolidLine, k));
-        p.setBrush(Qt::NoBrush);
+        setPen({Qt::black, 0.75, Qt::SolidLine});
+        setBrush(std::nullopt);
         p.drawRect(r);
         if (c.checked) {
             const QPointF a(r.left() + r.width() * 0.2, r.top() + r.height() * 0.55);
@@ -72,18 +106,38 @@ struct ItemPainter
     }
 };
 
-} // namespace
+PagePainter::PagePainter(double dotsPerMm)
+    : m_dotsPerMm(dotsPerMm)
+{
+}
 
-void paintPage(QPainter &painter, const Page &page, double dotsPerMm)
+size_t PagePainter::deviceFont(const QFont &font)
+{
+    const size_t index = m_itemFonts.indexOf(font);
+    if (index == m_deviceFonts.size()) {
+        QFont device = font;
+        // Point sizes are physical: a point is 25.4/72 mm whatever the device.
+        device.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * kMmPerPoint * m_dotsPerMm))));
+        m_deviceFonts.push_back(device);
+    }
+    return index;
+}
+
+void PagePainter::paint(QPainter &painter, const Page &page)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const ItemPainter itemPainter{painter, dotsPerMm};
+    Items items{*this, painter, m_dotsPerMm, {}, {}, {}};
     for (const PageItem &item : page.items)
-        std::visit(itemPainter, item);
+        std::visit(items, item);
     painter.restore();
+}
+
+void paintPage(QPainter &painter, const Page &page, double dotsPerMm)
+{
+    PagePainter(dotsPerMm).paint(painter, page);
 }
 
 } // namespace vorna::report

@@ -10,6 +10,7 @@ class PageSink
 {
 public:
     virtual ~PageSink() = default;
+    /// The sink takes the page or only reads it; what it leaves is cleared and reused.
     virtual void addPage(Page &&page) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/report/Devices.h"
 #include "platform/report/Generator.h"
 #include "platform/report/LayoutLoader.h"
+#include "platform/report/PageSpool.h"
 
 #include <QFile>
 #include <QPdfWriter>
@@ -126,18 +127,30 @@ text::Days Report::startRun()
     return clock ? clock() : text::nowDays();
 }
 
-// Pages painted as they come cannot be changed afterwards, so page counts are known from a
-// counting pass first; the hooks run in both passes.
+// Pages painted as they come cannot be changed afterwards, so pages that print page counts
+// wait in a spool until the run is over; only where a count shapes the layout does a
+// counting pass go first (the hooks then run in both passes).
 void Report::generateTo(PageSink &sink)
 {
     const std::shared_ptr<void> held = holdRun();
     const text::Days now = startRun();
-    std::vector<int> runLengths;
-    if (needsPageCount(*m_body)) {
-        DiscardSink counting;
-        runLengths = Generator(*m_body, cursors(), now, formats, counting).run();
+    if (!needsPageCount(*m_body)) {
+        Generator(*m_body, cursors(), now, formats, sink).run();
+        return;
     }
-    Generator(*m_body, cursors(), now, formats, sink, std::move(runLengths)).run();
+    if (pageCountShapesLayout(*m_body)) {
+        DiscardSink counting;
+        std::vector<int> runLengths = Generator(*m_body, cursors(), now, formats, counting).run();
+        Generator(*m_body, cursors(), now, formats, sink, std::move(runLengths)).run();
+        return;
+    }
+    PageSpool spool;
+    Generator generator(*m_body, cursors(), now, formats, spool);
+    generator.run();
+    spool.replay([&](Page &&page) {
+        generator.completePageCounts(page);
+        sink.addPage(std::move(page));
+    });
 }
 
 // The screen keeps every page anyway, so one pass does and the page counts are filled in

@@ -98,12 +98,12 @@ public:
     /// Prints the kept document, or a fresh run when there is none. The dialog offers the
     /// page range and, when allowed, printing to a file; cancelling it prints nothing.
     void printToPrinter(bool showDialog = true);
-    /// Writes a PDF file at 300 dpi with embedded font subsets, page by page as pages are
-    /// made. Throws ReportError with the path and the system's reason when the file cannot
+    /// Writes a PDF file at 300 dpi with embedded font subsets, holding one page at a time
+    /// (see generateTo). Throws ReportError with the path and the system's reason when the file cannot
     /// be written; a run that fails leaves no file behind.
     void writePdf(const QString &path);
-    /// Generates the pages once more and hands each to the sink as soon as it is finished
-    /// (with a counting pass first when the layout prints page counts).
+    /// Generates the pages once more and hands each to the sink as soon as it is finished,
+    /// or, when they print page counts, once the run is over and the counts are known.
     void generateTo(PageSink &sink);
 
     /// The printer print jobs go to, created on first use; callers may set it up (output

@@ -135,6 +135,13 @@ DisplayFormat::DisplayFormat(const QString &format)
         m_digits = m_digits || isDigitPlaceholder(c);
         m_dates = m_dates || isDatePlaceholder(c);
     }
+    m_sections.resize(1);
+    for (const Token &t : std::as_const(m_tokens)) {
+        if (t.ch() == u';')
+            m_sections.append(QList<Token>());
+        else
+            m_sections.last().append(t);
+    }
 }
 
 FormatKind DisplayFormat::kind() const
@@ -142,18 +149,6 @@ FormatKind DisplayFormat::kind() const
     if (m_format.isEmpty())
         return FormatKind::None;
     return m_digits ? FormatKind::Number : FormatKind::DateTime;
-}
-
-QList<QList<DisplayFormat::Token>> DisplayFormat::sections() const
-{
-    QList<QList<Token>> out(1);
-    for (const Token &t : m_tokens) {
-        if (t.ch() == u';')
-            out.append(QList<Token>());
-        else
-            out.last().append(t);
-    }
-    return out;
 }
 
 QString DisplayFormat::problem() const
@@ -168,7 +163,7 @@ QString DisplayFormat::problem() const
         return QStringLiteral("display format '%1' has no number or date placeholder").arg(m_format);
     if (!m_digits)
         return {};
-    const QList<QList<Token>> parts = sections();
+    const QList<QList<Token>> &parts = sections();
     if (parts.size() > 3)
         return QStringLiteral("display format '%1' has more than three sections").arg(m_format);
     for (const QList<Token> &section : parts) {
@@ -197,7 +192,7 @@ QString formatFloat(const DisplayFormat &format, double value, const FormatSetti
 {
     if (format.format().isEmpty())
         return floatToStr(value, fs);
-    const QList<QList<DisplayFormat::Token>> sections = format.sections();
+    const QList<QList<DisplayFormat::Token>> &sections = format.sections();
     const NumberSection positive = numberSection(sections.value(0));
     const bool hasNegative = sections.size() > 1 && !sections[1].isEmpty();
     const bool hasZero = sections.size() > 2 && !sections[2].isEmpty();

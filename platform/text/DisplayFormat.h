@@ -36,12 +36,14 @@ public:
     /// more than three sections, two decimal points in a section, an unclosed quote), or an
     /// empty text.
     QString problem() const;
-    /// The tokens of each ';'-separated section.
-    QList<QList<Token>> sections() const;
+    /// The tokens of each ';'-separated section (kept, as values are formatted by the
+    /// thousand).
+    const QList<QList<Token>> &sections() const { return m_sections; }
 
 private:
     QString m_format;
     QList<Token> m_tokens;
+    QList<QList<Token>> m_sections;
     bool m_unclosedQuote = false;
     bool m_digits = false;
     bool m_dates = false;

@@ -102,6 +102,44 @@ TEST_F(Devices, PdfFileHoldsEveryTextOfThePageModelWhereTheModelPutsIt)
     }
 }
 
+// Streamed pages are painted before the run knows its page count: each route must still print
+// the count of the whole run, once, on every page. A count that stretches its text could
+// change the layout, so that route counts in a pass of its own first.
+TEST_F(Devices, StreamedPagesPrintTheirPageOfPagesRightOnEveryPage)
+{
+    const struct
+    {
+        const char *route;
+        bool countStretches;
+        bool printer;
+    } cases[] = {
+        {"PDF file, pages spooled until counted", false, false},
+        {"PDF file, counting pass first", true, false},
+        {"printer without a kept document", false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.route);
+        auto report = stockReport(true, true);
+        report->element<TextElement>("varPaginas").setStretches(c.countStretches);
+        const QString pdf = file("counted.pdf");
+        if (c.printer) {
+            report->printer().setOutputFileName(pdf);
+            report->printToPrinter(false);
+        } else {
+            report->writePdf(pdf);
+        }
+        const QStringList pages = reporttest::readPdfPageTexts(pdf);
+        ASSERT_GE(pages.size(), 3);
+        const QStringList expected = stringsOf(report->generate(), "varPaginas");
+        ASSERT_EQ(expected.size(), pages.size());
+        for (int i = 0; i < int(pages.size()); ++i) {
+            EXPECT_EQ(expected[i], QStringLiteral("Página %1 de %2").arg(i + 1).arg(pages.size()));
+            EXPECT_TRUE(pages[i].contains(expected[i])) << pages[i].toStdString();
+            EXPECT_EQ(pages[i].count(QStringLiteral("Página")), 1) << pages[i].toStdString();
+        }
+    }
+}
+
 TEST_F(Devices, PdfFileEmbedsItsFontsAndCarriesTheDocumentName)
 {
     auto report = stockReport(false, false);
@@ -166,7 +204,7 @@ TEST_F(Devices, PrintSendsTheReportToItsDevice)
     report->setTextFileName(file("device.pdf"));
     report->print();
     EXPECT_EQ(readPdfWords(file("device.pdf")).size(), size_t(pageCount));
-    EXPECT_EQ(headerRuns, 3 * pageCount) << "a streamed file counts its pages first";
+    EXPECT_EQ(headerRuns, 2 * pageCount) << "a streamed file lays its pages out once too";
     EXPECT_EQ(reportRuns, 2);
 
     // The printer replays the kept document, only the pages of its range.
@@ -175,7 +213,7 @@ TEST_F(Devices, PrintSendsTheReportToItsDevice)
     report->printer().setOutputFileName(file("printer.pdf"));
     report->printer().setFromTo(2, 3);
     report->print();
-    EXPECT_EQ(headerRuns, 3 * pageCount);
+    EXPECT_EQ(headerRuns, 2 * pageCount);
     EXPECT_EQ(reportRuns, 2);
     const auto printed = readPdfWords(file("printer.pdf"));
     ASSERT_EQ(printed.size(), 2u);

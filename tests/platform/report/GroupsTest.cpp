@@ -38,12 +38,13 @@ protected:
         }
     }
 
-    const ReportDocument &generate()
+    Report &report()
     {
         m_report = std::make_unique<Report>(reporttest::layout("chambers.xml"));
         m_report->setPipeline("plBoxes", std::make_unique<QueryCursor>(boxes));
-        return m_report->generate();
+        return *m_report;
     }
+    const ReportDocument &generate() { return report().generate(); }
 
     vorna::db::Query boxes{databases, "Data_Base"};
 
@@ -103,6 +104,20 @@ TEST_F(ChamberReport, PageNumbersAndCountsRestartForEachChamber)
     // Carta paper: the page footer sits at the bottom of 279.4 mm.
     EXPECT_NEAR(onlyText(doc.pages[0], "varPaginas").rect.top(), 279.4 - 6.35 - 4.0 + 0.8, kTolerance);
     EXPECT_NEAR(onlyText(doc.pages[0], "varPaginas").rect.right(), 215.9 - 6.35, kTolerance);
+}
+
+// Written straight to a file, each page learns the count of its own run only at the end.
+TEST_F(ChamberReport, PdfFilePrintsTheCountOfEachChambersRun)
+{
+    addBoxes(1, "CAMARA 1", 10, "RUA A", "P1", 200);
+    addBoxes(2, "CAMARA 2", 10, "RUA A", "P1", 10);
+    const QString pdf = dir.filePath("chambers.pdf");
+    report().writePdf(pdf);
+    const QStringList pages = reporttest::readPdfPageTexts(pdf);
+    const QStringList expected = {"Página 1 de 3", "Página 2 de 3", "Página 3 de 3", "Página 1 de 1"};
+    ASSERT_EQ(pages.size(), expected.size());
+    for (int i = 0; i < int(pages.size()); ++i)
+        EXPECT_TRUE(pages[i].contains(expected[i])) << pages[i].toStdString();
 }
 
 TEST_F(ChamberReport, ChambersWithTheSamePrintedNameFormOneGroup)

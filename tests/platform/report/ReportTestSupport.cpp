@@ -93,6 +93,18 @@ std::vector<std::vector<PdfWord>> readPdfWords(const QString &path)
     return pages;
 }
 
+QStringList readPdfPageTexts(const QString &path)
+{
+    QStringList texts;
+    for (const auto &page : readPdfWords(path)) {
+        QStringList words;
+        for (const PdfWord &word : page)
+            words << word.text;
+        texts << words.join(u' ');
+    }
+    return texts;
+}
+
 } // namespace reporttest
 
 void StockReportTest::SetUp()

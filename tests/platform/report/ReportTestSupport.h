@@ -37,6 +37,8 @@ struct PdfWord
 };
 /// The words of every page of a PDF file (pdftotext -bbox).
 std::vector<std::vector<PdfWord>> readPdfWords(const QString &path);
+/// The words of each page of a PDF file, joined by single spaces.
+QStringList readPdfPageTexts(const QString &path);
 /// The output of a poppler tool run on a file.
 QString runPoppler(const QString &tool, const QStringList &arguments);
 
