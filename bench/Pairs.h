@@ -4,9 +4,12 @@
 // in the machine's speed touches both alike; each side's median and minimum are printed
 // with the ratio of the medians and the target it must stay within.
 //
-// Memory: with measureMemory each run happens in a child process forked for it, whose peak
+// Memory: with a memory target each run happens in a child process forked for it, whose peak
 // resident size the parent reads when it ends; both children start from the same parent,
-// so the peaks compare the work alone plus the same starting size.
+// so the peaks compare the work alone plus the same starting size. A child does its job once
+// untimed first: a fresh process pays first-call costs (symbol binding, one-time set-ups)
+// that a running program has long paid; the second run, timed, reuses the first one's
+// freed memory, so the peak stays that of one run.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -65,8 +68,8 @@ struct ChildRun
     double startMiB;
 };
 
-/// Runs job in a child process; returns its wall seconds, its peak resident MiB and its
-/// resident MiB as it started. The child reports its own time and start through a pipe, so
+/// Runs job in a child process, once untimed and once timed; returns the timed run's wall
+/// seconds, the child's peak resident MiB and its resident MiB as it started. The child reports its own time and start through a pipe, so
 /// the fork and exit are not counted.
 inline ChildRun inChild(const std::function<void()> &job)
 {
@@ -84,6 +87,7 @@ inline ChildRun inChild(const std::function<void()> &job)
     if (pid == 0) {
         close(fds[0]);
         double sent[2] = {0, residentMiB()};
+        job();
         const auto start = std::chrono::steady_clock::now();
         job();
         sent[0] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
