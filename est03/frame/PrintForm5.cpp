@@ -1,22 +1,17 @@
 #include "est03/frame/PrintForm5.h"
 
+#include "est03/frame/FormParts.h"
+
 #include "est03/frame/Preview.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/SilentAbort.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
-#include <QTextEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vorna::est03::frame {
 
@@ -51,17 +46,6 @@ QString text(const char *utf8)
 
 } // namespace
 
-// A filter of its own, so that a derived window's eventFilter sees only what it watches.
-class TF_Print_Form5::KeyPreview : public QObject
-{
-public:
-    explicit KeyPreview(TF_Print_Form5 &form) : m_form(form) {}
-    bool eventFilter(QObject *watched, QEvent *event) override { return m_form.previewKey(watched, event); }
-
-private:
-    TF_Print_Form5 &m_form;
-};
-
 TF_Print_Form5::TF_Print_Form5(QWidget *owner)
     : QDialog(owner)
 {
@@ -74,89 +58,31 @@ TF_Print_Form5::TF_Print_Form5(QWidget *owner)
     setFont(font);
     resize(481, 199);
 
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Panel_ToolBar"));
-    panel->setFixedHeight(37);
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(white);
-    auto *panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->setSpacing(0);
-
-    auto *top = new QWidget(panel);
-    top->setObjectName(QStringLiteral("Panel_TopToolBar"));
-    top->setFixedHeight(5);
-    panelLayout->addWidget(top);
-
-    auto *toolBar = new QWidget(panel);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar->setFixedHeight(30);
-    auto *buttons = new QHBoxLayout(toolBar);
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(0);
-    B_Visualiza = makeButton("B_Visualiza", toolBar);
-    B_Imprime = makeButton("B_Imprime", toolBar);
-    B_Exportar = makeButton("B_Exportar", toolBar);
-    B_Envia = makeButton("B_Envia", toolBar);
-    B_Sair = makeButton("B_Sair", toolBar);
+    const ToolBarStrip strip = buildToolBarStrip(this);
+    QWidget *toolBar = strip.buttons->parentWidget();
+    B_Visualiza = makeToolButton(toolBar, "B_Visualiza");
+    B_Imprime = makeToolButton(toolBar, "B_Imprime");
+    B_Exportar = makeToolButton(toolBar, "B_Exportar");
+    B_Envia = makeToolButton(toolBar, "B_Envia");
+    B_Sair = makeToolButton(toolBar, "B_Sair");
     B_Exportar->setText(QStringLiteral("E&xportar"));
     B_Exportar->setToolTip(QStringLiteral("Exportar"));
     // Only a derived window shows these two.
     B_Exportar->hide();
     B_Envia->hide();
-    for (QToolButton *b : {B_Visualiza, B_Imprime, B_Exportar, B_Envia, B_Sair})
-        buttons->addWidget(b);
-    auto *divider = new QFrame(toolBar);
-    divider->setObjectName(QStringLiteral("ToolButton1"));
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFixedWidth(8);
-    buttons->addWidget(divider);
-    buttons->addStretch();
-    panelLayout->addWidget(toolBar);
-
-    auto *bevel = new QFrame(panel);
-    bevel->setObjectName(QStringLiteral("Bevel_Panel"));
-    bevel->setFrameShape(QFrame::HLine);
-    bevel->setFixedHeight(3);
-    panelLayout->addWidget(bevel);
-    outer->addWidget(panel);
-
-    m_body = new QVBoxLayout;
-    m_body->setContentsMargins(0, 0, 0, 0);
-    outer->addLayout(m_body, 1);
+    int at = 0;
+    for (QWidget *w : {static_cast<QWidget *>(B_Visualiza), static_cast<QWidget *>(B_Imprime),
+                       static_cast<QWidget *>(B_Exportar), static_cast<QWidget *>(B_Envia),
+                       static_cast<QWidget *>(B_Sair), makeToolDivider(toolBar, "ToolButton1")})
+        strip.buttons->insertWidget(at++, w);
+    m_body = strip.body;
 
     connect(B_Sair, &QToolButton::clicked, this, ui::guard([this](bool) { B_SairClick(); }));
     ui::LanguageDispatcher::instance().registerComponent(this, [this](int language) { retranslate(language); });
     FormCreate();
 }
 
-TF_Print_Form5::~TF_Print_Form5()
-{
-    if (qApp && m_keyPreview)
-        qApp->removeEventFilter(m_keyPreview.get());
-}
-
-QToolButton *TF_Print_Form5::makeButton(const char *name, QWidget *parent)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(65, 26);
-    b->setAutoRaise(true);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    QFont bold = font();
-    bold.setBold(true);
-    b->setFont(bold);
-    QPalette navy = b->palette();
-    navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    b->setPalette(navy);
-    return b;
-}
+TF_Print_Form5::~TF_Print_Form5() = default;
 
 // The guard wraps whatever handlers the derived window binds, now or later.
 void TF_Print_Form5::FormCreate()
@@ -165,9 +91,7 @@ void TF_Print_Form5::FormCreate()
     connect(B_Visualiza, &QToolButton::clicked, this, ui::guard([this](bool) { ExecutaVisualiza(); }));
     connect(B_Imprime, &QToolButton::clicked, this, ui::guard([this](bool) { ExecutaImprime(); }));
     BotaoClicado = false;
-    // Key preview: the window sees a key before the control it is meant for.
-    m_keyPreview = std::make_unique<KeyPreview>(*this);
-    qApp->installEventFilter(m_keyPreview.get());
+    new EnterAsTab(this);
 }
 
 void TF_Print_Form5::setCommandHandlers(Handler visualiza, Handler imprime)
@@ -238,44 +162,6 @@ void TF_Print_Form5::runCommand(const Handler &kept, QObject *sender)
         throw;
     }
     BotaoClicado = false;
-}
-
-bool TF_Print_Form5::previewKey(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        auto *target = static_cast<QWidget *>(watched);
-        // A key a control passes on reaches its parents too: only its first receiver, the
-        // focused control, counts.
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier
-            && target->window() == this && target == QApplication::focusWidget())
-            return FormKeyPress(target);
-    }
-    return false;
-}
-
-bool TF_Print_Form5::FormKeyPress(QWidget *target)
-{
-    // A memo takes Enter as a new line.
-    if (qobject_cast<QPlainTextEdit *>(target) || qobject_cast<QTextEdit *>(target))
-        return false;
-    // The viewport of a grid receives the keys of its view.
-    if (target == this)
-        return false;
-    QWidget *grid = target;
-    while (grid && !qobject_cast<QAbstractItemView *>(grid) && grid != this)
-        grid = grid->parentWidget();
-    if (auto *view = qobject_cast<QAbstractItemView *>(grid)) {
-        const QModelIndex current = view->currentIndex();
-        if (current.isValid() && view->model()) {
-            const int columns = view->model()->columnCount(current.parent());
-            const int next = columns ? (current.column() + 1) % columns : 0;
-            view->setCurrentIndex(current.sibling(current.row(), next));
-        }
-        return false; // the grid gets the key as well
-    }
-    focusNextChild();
-    return true;
 }
 
 void TF_Print_Form5::B_ConfiguraClick()

@@ -71,18 +71,12 @@ private:
     void ExecutaVisualiza();
     void ExecutaImprime();
     void runCommand(const Handler &kept, QObject *sender);
-    /// Enter in the window: the next control, the next grid column, or a memo's new line.
-    bool FormKeyPress(QWidget *target);
-    class KeyPreview;
-    bool previewKey(QObject *watched, QEvent *event);
-    QToolButton *makeButton(const char *name, QWidget *parent);
 
     bool BotaoClicado = false;
     Handler EventoVisualizaFilho;
     Handler EventoImprimeFilho;
     std::unique_ptr<QPrinter> PrintDialog1Printer;
     QVBoxLayout *m_body = nullptr;
-    std::unique_ptr<KeyPreview> m_keyPreview;
 };
 
 } // namespace vorna::est03::frame
