@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -71,6 +72,12 @@ QToolButton *makeToolButton(QWidget *parent, const char *objectName)
     navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     b->setPalette(navy);
     return b;
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (QScreen *screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 QWidget *makeToolDivider(QWidget *parent, const char *objectName)

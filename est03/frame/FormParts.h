@@ -25,6 +25,9 @@ ToolBarStrip buildToolBarStrip(QWidget *form);
 /// A toolbar speed button: 65 x 26, flat, the glyph above the caption, bold navy text.
 QToolButton *makeToolButton(QWidget *parent, const char *objectName);
 
+/// Puts a window in the middle of its screen's free area.
+void centreOnScreen(QWidget *window);
+
 /// A divider in a toolbar row, 8 pixels wide.
 QWidget *makeToolDivider(QWidget *parent, const char *objectName);
 

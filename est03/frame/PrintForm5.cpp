@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QToolButton>
 
 namespace vorna::est03::frame {
@@ -122,8 +121,7 @@ void TF_Print_Form5::retranslate(int language)
 void TF_Print_Form5::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     ui::guarded([this] { FormShow(); });
 }
 
