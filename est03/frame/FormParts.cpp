@@ -50,9 +50,13 @@ ToolBarStrip buildToolBarStrip(QWidget *form)
     panelLayout->addWidget(bevel);
     outer->addWidget(panel);
 
-    auto *body = new QVBoxLayout;
+    // The body takes all the room below the strip, whatever its panels' sizes.
+    auto *bodyWidget = new QWidget(form);
+    bodyWidget->setObjectName(QStringLiteral("Panel_Body"));
+    bodyWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto *body = new QVBoxLayout(bodyWidget);
     body->setContentsMargins(0, 0, 0, 0);
-    outer->addLayout(body, 1);
+    outer->addWidget(bodyWidget, 1);
     // The buttons sit at the left; hidden ones take no room, as in a tool bar.
     buttons->addStretch();
     return {buttons, body};
