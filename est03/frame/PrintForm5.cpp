@@ -3,11 +3,14 @@
 #include "est03/frame/FormParts.h"
 
 #include "est03/frame/Preview.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/SilentAbort.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QToolButton>
@@ -170,6 +173,21 @@ void TF_Print_Form5::B_ConfiguraClick()
     dialog.setObjectName(QStringLiteral("PrintDialog1"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.exec();
+}
+
+void TF_Print_Form5::exportar_pdf(report::Report &ppRelatorio, const QString &caminho)
+{
+    if (QFileInfo::exists(caminho)
+        && ui::dialogs().show(ui::MessageKind::Warning,
+                              QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?"),
+                              ui::MessageButtons::YesNo)
+               != ui::MessageAnswer::Yes)
+        return;
+    ppRelatorio.setDeviceType(report::DeviceType::PDFFile);
+    ppRelatorio.setTextFileName(caminho);
+    ppRelatorio.setShowPrintDialog(false);
+    ppRelatorio.print();
+    ui::showInformation(QStringLiteral("Relatório exportado com sucesso"));
 }
 
 void TF_Print_Form5::Preview(QObject *, report::Report &report)

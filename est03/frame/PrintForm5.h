@@ -41,6 +41,11 @@ public:
     /// releases the window afterwards, also when showing fails.
     void Preview(QObject *sender, report::Report &report);
 
+    /// Writes the report to a PDF file: asks before replacing an existing file (No cancels
+    /// quietly), then prints to the "PDFFile" device without a print dialog and says so.
+    /// The report keeps that device and file name afterwards.
+    void exportar_pdf(report::Report &ppRelatorio, const QString &caminho);
+
     /// The print set-up dialog (printer and page range); a derived window may bind a
     /// set-up button to it.
     void B_ConfiguraClick();

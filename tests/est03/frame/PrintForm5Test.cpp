@@ -3,12 +3,18 @@
 
 #include "est03/frame/PrintForm5.h"
 
+#include "platform/report/Report.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RecordingDialogs.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -211,4 +217,79 @@ TEST_F(PrintForm5, EnterMovesOnWrapsGridColumnsAndBreaksMemoLines)
     QTest::keyClicks(window.memo, "linha 2");
     EXPECT_EQ(window.memo->toPlainText(), "linha 1\nlinha 2");
     EXPECT_TRUE(window.memo->hasFocus());
+}
+
+namespace {
+
+// A pipeline without records.
+class NoRows : public vorna::report::DataCursor
+{
+public:
+    void open() override {}
+    void first() override {}
+    void next() override {}
+    bool eof() const override { return true; }
+    int position() const override { return 0; }
+    void setPosition(int) override {}
+    bool hasField(const QString &) const override { return false; }
+    vorna::report::FieldValue value(const QString &) const override { return {}; }
+};
+
+// One page with a title, from a layout written for the test.
+std::unique_ptr<vorna::report::Report> titleReport(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath("titulo.xml");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<report name="Titulo" pipeline="rows" paper="A4" margins="10">
+  <header name="Cabecalho" height="15">
+    <label name="Titulo" left="0" top="2" width="full" height="8" size="14" text="Estoque exportado"/>
+  </header>
+  <detail name="Linha" height="6"/>
+</report>
+)");
+    file.close();
+    auto report = std::make_unique<vorna::report::Report>(path);
+    report->setPipeline("rows", std::make_unique<NoRows>());
+    return report;
+}
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start("pdftotext", {path, "-"});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+TEST_F(PrintForm5, PdfExportAsksBeforeReplacingAFile)
+{
+    QTemporaryDir dir;
+    auto report = titleReport(dir);
+    const QString path = dir.filePath("estoque.pdf");
+    {
+        RecordingDialogs dialogs;
+        window.exportar_pdf(*report, path);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].text, "Relatório exportado com sucesso");
+        EXPECT_TRUE(pdfText(path).contains("Estoque exportado"));
+        EXPECT_EQ(report->deviceType(), vorna::report::DeviceType::PDFFile);
+    }
+    QFile::resize(path, 3); // a file the export must not touch when the user says No
+    {
+        RecordingDialogs dialogs(vorna::ui::MessageAnswer::No);
+        window.exportar_pdf(*report, path);
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].kind, vorna::ui::MessageKind::Warning);
+        EXPECT_EQ(dialogs.messages[0].text, "O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?");
+        EXPECT_EQ(QFileInfo(path).size(), 3);
+    }
+    {
+        RecordingDialogs dialogs(vorna::ui::MessageAnswer::Yes);
+        window.exportar_pdf(*report, path);
+        EXPECT_EQ(dialogs.messages.size(), 2);
+        EXPECT_TRUE(pdfText(path).contains("Estoque exportado"));
+    }
 }
