@@ -207,8 +207,9 @@ void TF_Preview::NumEdit1Enter()
 
 void TF_Preview::NumEdit1Exit()
 {
-    // A value that does not read back as a whole number fails as a conversion error.
-    ui.ppViewer1->gotoPage(int(text::strToInt(text::floatToStr(ui.NumEdit1->value()))));
+    // A value that does not read back as a whole number, or one beyond the range of a page
+    // number, fails as a conversion error.
+    ui.ppViewer1->gotoPage(text::strToInt32(text::floatToStr(ui.NumEdit1->value())));
 }
 
 void TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers modifiers)

@@ -445,17 +445,29 @@ TEST_F(PreviewTest, FindTextTurnsToTheMatchAndSaysWhenThereIsNone)
     });
 }
 
+// A page number past the range of an integer is refused, never wrapped round to another
+// page (4294967299 is 3 past 2^32).
 TEST_F(PreviewTest, PageBoxValueThatIsNoIntegerFailsThroughTheGuard)
 {
+    struct Case
+    {
+        double value;
+        const char *message;
+    };
     RecordingDialogs dialogs;
     run([&] {
-        viewer()->gotoPage(2);
-        pageBox()->setValue(1e20);
-        QTest::keyClick(pageBox(), Qt::Key_Return);
-        ASSERT_EQ(dialogs.messages.size(), 1);
-        EXPECT_EQ(dialogs.messages[0].kind, vorna::ui::MessageKind::Error);
-        EXPECT_EQ(dialogs.messages[0].text, "'1E+20' is not a valid integer value");
-        EXPECT_EQ(viewer()->absolutePageNo(), 2);
+        for (const Case c : {Case{1e20, "'1E+20' is not a valid integer value"},
+                             Case{4294967299.0, "'4294967299' is not a valid integer value"},
+                             Case{2147483648.0, "'2147483648' is not a valid integer value"}}) {
+            dialogs.messages.clear();
+            viewer()->gotoPage(2);
+            pageBox()->setValue(c.value);
+            QTest::keyClick(pageBox(), Qt::Key_Return);
+            ASSERT_EQ(dialogs.messages.size(), 1) << c.message;
+            EXPECT_EQ(dialogs.messages[0].kind, vorna::ui::MessageKind::Error);
+            EXPECT_EQ(dialogs.messages[0].text, c.message);
+            EXPECT_EQ(viewer()->absolutePageNo(), 2) << c.message;
+        }
     });
 }
 
