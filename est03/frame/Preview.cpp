@@ -210,6 +210,9 @@ void TF_Preview::NumEdit1Exit()
     // A value that does not read back as a whole number, or one beyond the range of a page
     // number, fails as a conversion error.
     ui.ppViewer1->gotoPage(text::strToInt32(text::floatToStr(ui.NumEdit1->value())));
+    // A number the viewer clamps to the page it already shows (28 of 8 on page 8, -3 on
+    // page 1) changes no page, so no page change rewrites the box: rewrite it here.
+    ppViewer1PageChange();
 }
 
 void TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers modifiers)

@@ -17,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
@@ -252,6 +253,40 @@ TEST_F(PreviewTest, PageBoxGoesToTheTypedPageOnEnterOrLeaving)
         typeInPageBox(QStringLiteral("99"), Qt::Key_Return);
         EXPECT_EQ(viewer()->absolutePageNo(), pages) << "past the end: the last page";
         EXPECT_EQ(pageBox()->value(), pages) << "the box follows the viewer";
+    });
+}
+
+// Whatever was typed, the box shows the page the viewer is on once it is left, also when
+// the typed number turns out to be the page already shown.
+TEST_F(PreviewTest, PageBoxShowsTheViewersPageAfterGoingThere)
+{
+    run([&] {
+        const int last = viewer()->pageCount();
+        struct Case
+        {
+            const char *name;
+            int from;
+            QStringList keys;   // after the focus came in, all selected
+            int expected;       // 0: the last page
+        };
+        const std::vector<Case> cases{
+            {"DigitInFrontOfTheLastPageByTab", 0, {"Home", "2", "Tab"}, 0},
+            {"DigitInFrontOfTheLastPageByEnter", 0, {"Home", "2", "Return"}, 0},
+            {"NegativeOnTheFirstPage", 1, {"-", "3", "Tab"}, 1},
+            {"ZeroOnTheFirstPage", 1, {"0", "Return"}, 1},
+            {"NegativeElsewhere", 3, {"-", "3", "Tab"}, 1},
+        };
+        for (const Case &c : cases) {
+            viewer()->gotoPage(c.from ? c.from : last);
+            pageBox()->setFocus(Qt::TabFocusReason);
+            for (const QString &key : c.keys)
+                QTest::keySequence(pageBox(), QKeySequence(key));
+            const int expected = c.expected ? c.expected : last;
+            EXPECT_EQ(viewer()->absolutePageNo(), expected) << c.name;
+            EXPECT_EQ(pageBox()->text(), QString::number(expected)) << c.name;
+            EXPECT_EQ(child<QLabel>("L_Status")->text(),
+                      QStringLiteral("Página %1 de %2").arg(expected).arg(last)) << c.name;
+        }
     });
 }
 
