@@ -65,6 +65,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -78,6 +79,10 @@ private:
     // it is refused.
     bool typeCharacter(QChar c);
     bool fitsWidth(const QString &candidate) const;
+    // Puts as much of the text at the caret (over the selection) as fits the box, which does
+    // not scroll; false when none of it fits.
+    bool insertFitting(const QString &inserted);
+    bool pasteFitting();
 
     int m_decimals = 2;
     double m_maxValue = 0;

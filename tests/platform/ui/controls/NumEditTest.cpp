@@ -9,13 +9,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -290,6 +293,70 @@ TEST_F(NumEditTest, TypingStopsWhenTheTextFillsTheBox)
     const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     EXPECT_GT(metrics.horizontalAdvance(kept + QStringLiteral("88")), edit->width() - 2 * frame)
         << "typing stopped before the box was full";
+}
+
+// Pasting, by either key or the edit's own menu, stops where typing stops: a clipboard of
+// 10 kB of digits leaves the digits that fit, not a number too big to read back.
+TEST_F(NumEditTest, PastingStopsWhereTypingStops)
+{
+    edit->setFixedWidth(60);
+    edit->setDecimals(0);
+    enter();
+    edit->setText(QString());
+    QTest::keyClicks(edit, QString(40, u'8'));
+    const qsizetype room = edit->text().size();
+    ASSERT_GT(room, 2);
+
+    enum class Way { CtrlV, ShiftInsert, Menu };
+    struct Case
+    {
+        const char *name;
+        Way way;
+        const char *before;   // the caret at the '|'
+    };
+    for (const Case c : {Case{"CtrlVIntoEmpty", Way::CtrlV, "|"},
+                         Case{"ShiftInsertIntoEmpty", Way::ShiftInsert, "|"},
+                         Case{"MenuIntoEmpty", Way::Menu, "|"},
+                         Case{"CtrlVInTheMiddle", Way::CtrlV, "1|2"},
+                         Case{"ShiftInsertInTheMiddle", Way::ShiftInsert, "1|2"},
+                         Case{"MenuInTheMiddle", Way::Menu, "1|2"}}) {
+        QApplication::clipboard()->setText(QString(10000, u'8'));
+        const QString before = QString::fromLatin1(c.before);
+        edit->setText(QString(before).remove(u'|'));
+        edit->setCursorPosition(int(before.indexOf(u'|')));
+        switch (c.way) {
+        case Way::CtrlV:
+            press({"Ctrl+V"});
+            break;
+        case Way::ShiftInsert:
+            press({"Shift+Ins"});
+            break;
+        case Way::Menu: {
+            bool pasted = false;
+            QTimer::singleShot(0, edit, [&pasted] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (QAction *action : menu->actions()) {
+                    if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+                        action->trigger();
+                        pasted = true;
+                    }
+                }
+                menu->close();
+            });
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    edit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(edit, &click);
+            EXPECT_TRUE(pasted) << c.name << ": the menu has its Paste";
+            break;
+        }
+        }
+        const qsizetype digits = room - (before.size() - 1);
+        const QString expected = QString(before).replace(u'|', QString(digits, u'8'));
+        EXPECT_EQ(edit->text(), expected) << c.name;
+        EXPECT_EQ(edit->value(), expected.toDouble()) << c.name;
+    }
 }
 
 TEST_F(NumEditTest, RefusedControlKeysLeaveShortcutsToTheWindow)
