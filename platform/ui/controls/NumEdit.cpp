@@ -141,12 +141,26 @@ QString TNumEdit::plainText(double value) const
 
 QString TNumEdit::formattedText() const
 {
+    return displayText(value());
+}
+
+QString TNumEdit::displayText(double value) const
+{
     if (!m_showSeparator)
-        return plainText(value());
+        return plainText(value);
     QString format = QStringLiteral("#,0");
     if (m_decimals > 0)
         format += u'.' + QString(m_decimals, u'0');
-    return text::formatFloat(format, value(), m_formats);
+    return text::formatFloat(format, value, m_formats);
+}
+
+int TNumEdit::widthFor(double value) const
+{
+    // The painted text takes one pixel more than its advance, as the edit's caret does.
+    const QFontMetrics metrics = fontMetrics();
+    const int text = std::max(metrics.horizontalAdvance(displayText(value)) + 1,
+                              metrics.horizontalAdvance(plainText(value)));
+    return text + width() - textRect().width();
 }
 
 bool TNumEdit::inRange(double value) const
@@ -419,21 +433,20 @@ void TNumEdit::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                    QPalette::Text));
     // Placed as the edit places a text that fits: the width it takes is the text and the
-    // caret; right alignment keeps one more pixel free.
+    // caret; right alignment keeps one more pixel free. A text wider than the box keeps
+    // its alignment too (centred, it loses both ends), where the edit would show its start.
     const QString shown = formattedText();
     const QRect line = textRect();
     const int used = qRound(QFontMetricsF(font()).horizontalAdvance(shown)) + 1;
     int x = line.x();
-    if (used <= line.width()) {
-        const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment())
-                                         & Qt::AlignHorizontal_Mask;
-        if (horizontal & Qt::AlignRight)
-            x -= used - line.width() + 1;
-        else if (horizontal & Qt::AlignHCenter)
-            x -= (used - line.width()) / 2;
-    }
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment())
+                                     & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight)
+        x -= used - line.width() + 1;
+    else if (horizontal & Qt::AlignHCenter)
+        x -= (used - line.width()) / 2;
     painter.setClipRect(line);
-    painter.drawText(QRect(x, line.y(), std::max(used, line.width()), line.height()),
+    painter.drawText(QRect(x, line.y(), used, line.height()),
                      int(Qt::AlignLeft | Qt::AlignVCenter), shown);
 }
 

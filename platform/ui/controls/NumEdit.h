@@ -49,6 +49,9 @@ public:
 
     /// The text painted while the control does not have the focus.
     QString formattedText() const;
+    /// The width the control needs to show the value whole, both painted with its
+    /// separators and in plain form while being edited.
+    int widthFor(double value) const;
 
 Q_SIGNALS:
     /// The focus came in (after the text was rewritten in plain form).
@@ -73,6 +76,8 @@ protected:
 
 private:
     QString plainText(double value) const;
+    // The value as painted without the focus.
+    QString displayText(double value) const;
     bool inRange(double value) const;
     QRect textRect() const;
     // Acts on one typed character (already mapped to the decimal separator); false when

@@ -504,4 +504,77 @@ TEST_F(NumEditTest, UnfocusedPaintingMatchesAnEditShowingTheFormattedValue)
     }
 }
 
+// A value wider than the box is painted as a wide box paints it, cut to the narrow box
+// around its alignment: centred it loses both ends, right-aligned its start.
+TEST_F(NumEditTest, TextWiderThanTheBoxKeepsItsAlignment)
+{
+    edit->setDecimals(0);
+    edit->setFixedWidth(60);
+    TNumEdit wide(&window);
+    wide.setDecimals(0);
+    wide.setGeometry(0, 0, 400, edit->height());
+    wide.show();
+    edit->setValue(123456789);
+    wide.setValue(123456789);
+    ASSERT_GT(edit->widthFor(edit->value()), edit->width()) << "the value does not fit";
+    ASSERT_FALSE(edit->hasFocus());
+
+    // Columns x of the narrow box inside its frame and margins, against columns x + shift
+    // of the wide one; the halves of an odd difference may round either way.
+    auto matches = [](const QImage &narrow, const QImage &reference, int shift) {
+        constexpr int kInset = 4;
+        for (int y = kInset; y < narrow.height() - kInset; ++y) {
+            for (int x = kInset; x < narrow.width() - kInset; ++x) {
+                if (narrow.pixel(x, y) != reference.pixel(x + shift, y))
+                    return false;
+            }
+        }
+        return true;
+    };
+    struct Case
+    {
+        const char *name;
+        Qt::Alignment alignment;
+        int shift;
+    };
+    const int extra = wide.width() - edit->width();
+    for (const Case c : {Case{"Centre", Qt::AlignHCenter, extra / 2},
+                         Case{"Right", Qt::AlignRight, extra}, Case{"Left", Qt::AlignLeft, 0}}) {
+        edit->setAlignment(c.alignment | Qt::AlignVCenter);
+        wide.setAlignment(c.alignment | Qt::AlignVCenter);
+        const QImage narrow = edit->grab().toImage();
+        const QImage reference = wide.grab().toImage();
+        ASSERT_EQ(narrow.height(), reference.height());
+        EXPECT_TRUE(matches(narrow, reference, c.shift) || matches(narrow, reference, c.shift - 1)
+                    || matches(narrow, reference, c.shift + 1))
+            << c.name;
+    }
+}
+
+// A box as wide as widthFor() says shows the value whole: painted with its separators, and
+// typed in full.
+TEST_F(NumEditTest, WidthForHoldsTheValuePaintedAndTyped)
+{
+    edit->setDecimals(0);
+    edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    for (const double value : {8.0, 5000.0, 100000.0, 12345678.0}) {
+        edit->setFixedWidth(edit->widthFor(value));
+        edit->setValue(value);
+        const QImage painted = edit->grab().toImage();
+        // No ink in the margins between the frame and the text: nothing was cut.
+        int ink = 0;
+        for (int y = 3; y < painted.height() - 3; ++y) {
+            for (const int x : {2, 3, painted.width() - 4, painted.width() - 3})
+                ink += QColor(painted.pixel(x, y)).lightness() < 100 ? 1 : 0;
+        }
+        EXPECT_EQ(ink, 0) << value;
+
+        enter();
+        const QString digits = QString::number(value, 'f', 0);
+        QTest::keyClicks(edit, digits);
+        EXPECT_EQ(edit->text(), digits) << "typing stopped early";
+        leave();
+    }
+}
+
 } // namespace
