@@ -8,6 +8,7 @@
 #include "platform/report/DataCursor.h"
 #include "platform/report/PageViewer.h"
 #include "platform/report/Report.h"
+#include "tests/support/EditInk.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
 
@@ -19,9 +20,12 @@
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -287,6 +291,66 @@ TEST_F(PreviewTest, PageBoxShowsTheViewersPageAfterGoingThere)
             EXPECT_EQ(child<QLabel>("L_Status")->text(),
                       QStringLiteral("Página %1 de %2").arg(expected).arg(last)) << c.name;
         }
+    });
+}
+
+// Documents of any length: the page box shows and takes the last page whole, growing with
+// its panel, which still holds the paging buttons.
+TEST_F(PreviewTest, PageBoxHoldsTheLastPageOfAnyDocument)
+{
+    run([&] {
+        auto *panel = child<QWidget>("Panel2");
+        const int designedBox = pageBox()->width();
+        const int designedPanel = panel->width();
+        for (const int pages : {8, 5000, 100000}) {
+            vorna::report::ReportDocument document;
+            document.pages.resize(size_t(pages));
+            for (int i = 0; i < pages; ++i) {
+                document.pages[size_t(i)].sizeMm = QSizeF(210, 297);
+                document.pages[size_t(i)].absoluteNumber = i + 1;
+            }
+            viewer()->setDocument(&document);
+            viewer()->lastPage();
+            child<QComboBox>("AdrockComboBox1")->setFocus();
+            panel->parentWidget()->layout()->activate();
+            panel->layout()->activate();
+
+            EXPECT_EQ(inkAtEditSides(pageBox()->grab().toImage()), 0)
+                << pages << ": the box cuts " << pageBox()->formattedText().toStdString();
+            EXPECT_EQ(panel->width() - pageBox()->width(), designedPanel - designedBox) << pages;
+            EXPECT_LE(child<QWidget>("SpeedButton6")->geometry().right(),
+                      panel->contentsRect().right())
+                << pages;
+            if (pages < 100) {
+                EXPECT_EQ(pageBox()->width(), designedBox) << "a short document keeps the design";
+            }
+
+            viewer()->firstPage();
+            typeInPageBox(QString::number(pages), Qt::Key_Return);
+            EXPECT_EQ(pageBox()->text(), QString::number(pages)) << "typing stopped early";
+            EXPECT_EQ(viewer()->absolutePageNo(), pages);
+            viewer()->setDocument(nullptr);
+        }
+    });
+}
+
+// Every zoom item shows whole in the list, which its panel holds.
+TEST_F(PreviewTest, ZoomListShowsItsItemsWhole)
+{
+    run([&] {
+        auto *list = child<QComboBox>("AdrockComboBox1");
+        auto *panel = child<QWidget>("Panel3");
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i) {
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width())
+                << list->itemText(i).toStdString();
+        }
+        EXPECT_GE(list->width(), 124);
+        EXPECT_LE(list->geometry().right(), panel->contentsRect().right());
     });
 }
 

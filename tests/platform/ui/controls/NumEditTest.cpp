@@ -4,6 +4,7 @@
 #include "platform/ui/controls/NumEdit.h"
 
 #include "platform/text/Formats.h"
+#include "tests/support/EditInk.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QAction>
@@ -560,14 +561,7 @@ TEST_F(NumEditTest, WidthForHoldsTheValuePaintedAndTyped)
     for (const double value : {8.0, 5000.0, 100000.0, 12345678.0}) {
         edit->setFixedWidth(edit->widthFor(value));
         edit->setValue(value);
-        const QImage painted = edit->grab().toImage();
-        // No ink in the margins between the frame and the text: nothing was cut.
-        int ink = 0;
-        for (int y = 3; y < painted.height() - 3; ++y) {
-            for (const int x : {2, 3, painted.width() - 4, painted.width() - 3})
-                ink += QColor(painted.pixel(x, y)).lightness() < 100 ? 1 : 0;
-        }
-        EXPECT_EQ(ink, 0) << value;
+        EXPECT_EQ(inkAtEditSides(edit->grab().toImage()), 0) << value << " was cut";
 
         enter();
         const QString digits = QString::number(value, 'f', 0);
