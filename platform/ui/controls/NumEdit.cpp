@@ -158,9 +158,9 @@ int TNumEdit::widthFor(double value) const
 {
     // The painted text takes one pixel more than its advance, as the edit's caret does.
     const QFontMetrics metrics = fontMetrics();
-    const int text = std::max(metrics.horizontalAdvance(displayText(value)) + 1,
-                              metrics.horizontalAdvance(plainText(value)));
-    return text + width() - textRect().width();
+    const int textWidth = std::max(metrics.horizontalAdvance(displayText(value)) + 1,
+                                   metrics.horizontalAdvance(plainText(value)));
+    return textWidth + width() - textRect().width();
 }
 
 bool TNumEdit::inRange(double value) const
