@@ -13,6 +13,8 @@
 #include <QShowEvent>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace vorna::est03::frame {
 
 namespace {
@@ -70,6 +72,16 @@ QIcon drawGlyph(Glyph glyph)
     return QIcon(pixmap);
 }
 
+// Gives a control of fixed width the width it needs, never less than designed, and its
+// panel the same amount more than the panel's design.
+void widenInPanel(QWidget *control, int controlDesign, QWidget *panel, int panelDesign,
+                  int needed)
+{
+    const int width = std::max(controlDesign, needed);
+    control->setFixedWidth(width);
+    panel->setFixedWidth(panelDesign + width - controlDesign);
+}
+
 } // namespace
 
 TF_Preview::TF_Preview(QWidget *owner)
@@ -84,6 +96,13 @@ TF_Preview::TF_Preview(QWidget *owner)
     ui.SpeedButton6->setIcon(drawGlyph(Glyph::Last));
     for (QToolButton *button : {ui.B_Sair, ui.B_Imprime})
         button->setIconSize(QSize(24, 24));
+
+    // The designed widths were measured in another font: the controls grow to show their
+    // texts whole, the zoom list its longest item and the page box the last page.
+    m_pageBoxWidth = ui.NumEdit1->minimumWidth();
+    m_pagePanelWidth = ui.Panel2->minimumWidth();
+    widenInPanel(ui.AdrockComboBox1, ui.AdrockComboBox1->minimumWidth(), ui.Panel3,
+                 ui.Panel3->minimumWidth(), ui.AdrockComboBox1->sizeHint().width());
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -189,7 +208,14 @@ void TF_Preview::SpeedButton6Click()
 
 void TF_Preview::ppViewer1PageChange()
 {
+    fitPageBox();
     ui.NumEdit1->setValue(ui.ppViewer1->absolutePageNo());
+}
+
+void TF_Preview::fitPageBox()
+{
+    widenInPanel(ui.NumEdit1, m_pageBoxWidth, ui.Panel2, m_pagePanelWidth,
+                 ui.NumEdit1->widthFor(ui.ppViewer1->pageCount()));
 }
 
 void TF_Preview::ppViewer1StatusChange()
@@ -207,8 +233,12 @@ void TF_Preview::NumEdit1Enter()
 
 void TF_Preview::NumEdit1Exit()
 {
-    // A value that does not read back as a whole number fails as a conversion error.
-    ui.ppViewer1->gotoPage(int(text::strToInt(text::floatToStr(ui.NumEdit1->value()))));
+    // A value that does not read back as a whole number, or one beyond the range of a page
+    // number, fails as a conversion error.
+    ui.ppViewer1->gotoPage(text::strToInt32(text::floatToStr(ui.NumEdit1->value())));
+    // A number the viewer clamps to the page it already shows (28 of 8 on page 8, -3 on
+    // page 1) changes no page, so no page change rewrites the box: rewrite it here.
+    ppViewer1PageChange();
 }
 
 void TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers modifiers)

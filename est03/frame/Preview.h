@@ -55,11 +55,16 @@ private:
     void findText(const QString &text);
 
     void connectHandlers();
+    // Widens the page box, and its panel with it, to hold the last page of the document.
+    void fitPageBox();
 
     Ui::F_Preview ui;
     QMenu *PopupMenu1 = nullptr;
     report::Report *m_report = nullptr;
     bool Executed = false;
+    // The page box and its panel as designed: the least they are, with few pages.
+    int m_pageBoxWidth = 0;
+    int m_pagePanelWidth = 0;
     QString m_findText;
 };
 

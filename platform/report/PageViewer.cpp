@@ -213,8 +213,9 @@ void PageViewer::updateLayout()
     // A tiny window still shows a (tiny) page.
     m_scale = std::max(m_scale, 0.05);
 
-    const int contentWidth = int(std::lround(sizeMm.width() * m_scale)) + 2 * m_deadSpace;
-    const int contentHeight = int(std::lround(sizeMm.height() * m_scale)) + 2 * m_deadSpace;
+    // Without a page there is only the background: nothing to scroll to.
+    const int contentWidth = page ? int(std::lround(sizeMm.width() * m_scale)) + 2 * m_deadSpace : 0;
+    const int contentHeight = page ? int(std::lround(sizeMm.height() * m_scale)) + 2 * m_deadSpace : 0;
     horizontalScrollBar()->setRange(0, std::max(0, contentWidth - view.width()));
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setRange(0, std::max(0, contentHeight - view.height()));

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <limits>
 
 namespace vorna::text {
 
@@ -70,6 +71,14 @@ qint64 strToInt(const QString &text)
     if (!tryStrToInt(text.trimmed(), &value))
         badNumber(text, "integer value");
     return value;
+}
+
+int strToInt32(const QString &text)
+{
+    const qint64 value = strToInt(text);
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        badNumber(text, "integer value");
+    return int(value);
 }
 
 QString dateToStr(Days value, const FormatSettings &fs)

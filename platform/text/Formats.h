@@ -19,6 +19,8 @@ double strToFloat(const QString &text, const FormatSettings &fs = standardFormat
 
 /// Throws ConversionError "'x' is not a valid integer value".
 qint64 strToInt(const QString &text);
+/// As strToInt, for an int: a number beyond its range throws too, never wraps.
+int strToInt32(const QString &text);
 
 /// Whether the text is a whole decimal integer (optional sign, digits only, no blanks).
 bool tryStrToInt(const QString &text, qint64 *value);

@@ -3,8 +3,11 @@
 #include "platform/text/DisplayFormat.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace vorna::ui::controls {
@@ -71,6 +75,8 @@ TNumEdit::TNumEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Text comes in by typing and pasting only, both held to what fits the box.
+    setAcceptDrops(false);
 }
 
 double TNumEdit::value() const
@@ -135,12 +141,26 @@ QString TNumEdit::plainText(double value) const
 
 QString TNumEdit::formattedText() const
 {
+    return displayText(value());
+}
+
+QString TNumEdit::displayText(double value) const
+{
     if (!m_showSeparator)
-        return plainText(value());
+        return plainText(value);
     QString format = QStringLiteral("#,0");
     if (m_decimals > 0)
         format += u'.' + QString(m_decimals, u'0');
-    return text::formatFloat(format, value(), m_formats);
+    return text::formatFloat(format, value, m_formats);
+}
+
+int TNumEdit::widthFor(double value) const
+{
+    // The painted text takes one pixel more than its advance, as the edit's caret does.
+    const QFontMetrics metrics = fontMetrics();
+    const int textWidth = std::max(metrics.horizontalAdvance(displayText(value)) + 1,
+                                   metrics.horizontalAdvance(plainText(value)));
+    return textWidth + width() - textRect().width();
 }
 
 bool TNumEdit::inRange(double value) const
@@ -162,6 +182,34 @@ QRect TNumEdit::textRect() const
 bool TNumEdit::fitsWidth(const QString &candidate) const
 {
     return fontMetrics().horizontalAdvance(candidate) <= textRect().width();
+}
+
+bool TNumEdit::insertFitting(const QString &inserted)
+{
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const QString kept = QString(text()).remove(start, selectionLength());
+    auto fits = [&](qsizetype count) {
+        return fitsWidth(QString(kept).insert(start, inserted.left(count)));
+    };
+    // The longest beginning of the inserted text that fits: wider with every character.
+    qsizetype low = 0;
+    qsizetype high = inserted.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    if (low == 0 && !inserted.isEmpty())
+        return false;
+    insert(inserted.left(low));
+    return true;
+}
+
+bool TNumEdit::pasteFitting()
+{
+    return insertFitting(QGuiApplication::clipboard()->text());
 }
 
 bool TNumEdit::event(QEvent *event)
@@ -228,6 +276,13 @@ void TNumEdit::keyPressEvent(QKeyEvent *event)
         return;
     }
     const std::optional<QChar> typed = typedCharacter(*event);
+    if (!typed && event->matches(QKeySequence::Paste)) {
+        // Shift+Insert: Ctrl+V types a character and goes through the filter.
+        event->accept();
+        if (!pasteFitting())
+            QApplication::beep();
+        return;
+    }
     if (!typed) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -304,21 +359,32 @@ bool TNumEdit::typeCharacter(QChar c)
     } else if (c == kCtrlC) {
         copy();
     } else if (c == kCtrlV) {
-        paste();
+        return pasteFitting();
     } else if (c == kCtrlX) {
         cut();
     } else {
         // The box does not scroll: typing stops when the text fills it.
-        QString candidate = text();
-        if (hasSelectedText())
-            candidate.replace(selectionStart(), selectionLength(), c);
-        else
-            candidate.insert(cursorPosition(), c);
-        if (!fitsWidth(candidate))
-            return false;
-        insert(QString(c));
+        return insertFitting(QString(c));
     }
     return true;
+}
+
+void TNumEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The menu's Paste is held to the box like Ctrl+V. The edit names its entries by their
+    // translated text alone, followed by the shortcut when one is shown.
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->text() != pasteText && !action->text().startsWith(pasteText + u'\t'))
+            continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] {
+            if (!pasteFitting())
+                QApplication::beep();
+        });
+    }
+    menu->exec(event->globalPos());
 }
 
 void TNumEdit::mousePressEvent(QMouseEvent *event)
@@ -367,21 +433,20 @@ void TNumEdit::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                    QPalette::Text));
     // Placed as the edit places a text that fits: the width it takes is the text and the
-    // caret; right alignment keeps one more pixel free.
+    // caret; right alignment keeps one more pixel free. A text wider than the box keeps
+    // its alignment too (centred, it loses both ends), where the edit would show its start.
     const QString shown = formattedText();
     const QRect line = textRect();
     const int used = qRound(QFontMetricsF(font()).horizontalAdvance(shown)) + 1;
     int x = line.x();
-    if (used <= line.width()) {
-        const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment())
-                                         & Qt::AlignHorizontal_Mask;
-        if (horizontal & Qt::AlignRight)
-            x -= used - line.width() + 1;
-        else if (horizontal & Qt::AlignHCenter)
-            x -= (used - line.width()) / 2;
-    }
+    const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment())
+                                     & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignRight)
+        x -= used - line.width() + 1;
+    else if (horizontal & Qt::AlignHCenter)
+        x -= (used - line.width()) / 2;
     painter.setClipRect(line);
-    painter.drawText(QRect(x, line.y(), std::max(used, line.width()), line.height()),
+    painter.drawText(QRect(x, line.y(), used, line.height()),
                      int(Qt::AlignLeft | Qt::AlignVCenter), shown);
 }
 

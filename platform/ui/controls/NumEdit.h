@@ -49,6 +49,9 @@ public:
 
     /// The text painted while the control does not have the focus.
     QString formattedText() const;
+    /// The width the control needs to show the value whole, both painted with its
+    /// separators and in plain form while being edited.
+    int widthFor(double value) const;
 
 Q_SIGNALS:
     /// The focus came in (after the text was rewritten in plain form).
@@ -65,6 +68,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -72,12 +76,18 @@ protected:
 
 private:
     QString plainText(double value) const;
+    // The value as painted without the focus.
+    QString displayText(double value) const;
     bool inRange(double value) const;
     QRect textRect() const;
     // Acts on one typed character (already mapped to the decimal separator); false when
     // it is refused.
     bool typeCharacter(QChar c);
     bool fitsWidth(const QString &candidate) const;
+    // Puts as much of the text at the caret (over the selection) as fits the box, which does
+    // not scroll; false when none of it fits.
+    bool insertFitting(const QString &inserted);
+    bool pasteFitting();
 
     int m_decimals = 2;
     double m_maxValue = 0;

@@ -8,6 +8,7 @@
 #include "platform/report/DataCursor.h"
 #include "platform/report/PageViewer.h"
 #include "platform/report/Report.h"
+#include "tests/support/EditInk.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
 
@@ -17,10 +18,14 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -255,6 +260,100 @@ TEST_F(PreviewTest, PageBoxGoesToTheTypedPageOnEnterOrLeaving)
     });
 }
 
+// Whatever was typed, the box shows the page the viewer is on once it is left, also when
+// the typed number turns out to be the page already shown.
+TEST_F(PreviewTest, PageBoxShowsTheViewersPageAfterGoingThere)
+{
+    run([&] {
+        const int last = viewer()->pageCount();
+        struct Case
+        {
+            const char *name;
+            int from;
+            QStringList keys;   // after the focus came in, all selected
+            int expected;       // 0: the last page
+        };
+        const std::vector<Case> cases{
+            {"DigitInFrontOfTheLastPageByTab", 0, {"Home", "2", "Tab"}, 0},
+            {"DigitInFrontOfTheLastPageByEnter", 0, {"Home", "2", "Return"}, 0},
+            {"NegativeOnTheFirstPage", 1, {"-", "3", "Tab"}, 1},
+            {"ZeroOnTheFirstPage", 1, {"0", "Return"}, 1},
+            {"NegativeElsewhere", 3, {"-", "3", "Tab"}, 1},
+        };
+        for (const Case &c : cases) {
+            viewer()->gotoPage(c.from ? c.from : last);
+            pageBox()->setFocus(Qt::TabFocusReason);
+            for (const QString &key : c.keys)
+                QTest::keySequence(pageBox(), QKeySequence(key));
+            const int expected = c.expected ? c.expected : last;
+            EXPECT_EQ(viewer()->absolutePageNo(), expected) << c.name;
+            EXPECT_EQ(pageBox()->text(), QString::number(expected)) << c.name;
+            EXPECT_EQ(child<QLabel>("L_Status")->text(),
+                      QStringLiteral("Página %1 de %2").arg(expected).arg(last)) << c.name;
+        }
+    });
+}
+
+// Documents of any length: the page box shows and takes the last page whole, growing with
+// its panel, which still holds the paging buttons.
+TEST_F(PreviewTest, PageBoxHoldsTheLastPageOfAnyDocument)
+{
+    run([&] {
+        auto *panel = child<QWidget>("Panel2");
+        const int designedBox = pageBox()->width();
+        const int designedPanel = panel->width();
+        for (const int pages : {8, 5000, 100000}) {
+            vorna::report::ReportDocument document;
+            document.pages.resize(size_t(pages));
+            for (int i = 0; i < pages; ++i) {
+                document.pages[size_t(i)].sizeMm = QSizeF(210, 297);
+                document.pages[size_t(i)].absoluteNumber = i + 1;
+            }
+            viewer()->setDocument(&document);
+            viewer()->lastPage();
+            child<QComboBox>("AdrockComboBox1")->setFocus();
+            panel->parentWidget()->layout()->activate();
+            panel->layout()->activate();
+
+            EXPECT_EQ(inkAtEditSides(pageBox()->grab().toImage()), 0)
+                << pages << ": the box cuts " << pageBox()->formattedText().toStdString();
+            EXPECT_EQ(panel->width() - pageBox()->width(), designedPanel - designedBox) << pages;
+            EXPECT_LE(child<QWidget>("SpeedButton6")->geometry().right(),
+                      panel->contentsRect().right())
+                << pages;
+            if (pages < 100) {
+                EXPECT_EQ(pageBox()->width(), designedBox) << "a short document keeps the design";
+            }
+
+            viewer()->firstPage();
+            typeInPageBox(QString::number(pages), Qt::Key_Return);
+            EXPECT_EQ(pageBox()->text(), QString::number(pages)) << "typing stopped early";
+            EXPECT_EQ(viewer()->absolutePageNo(), pages);
+            viewer()->setDocument(nullptr);
+        }
+    });
+}
+
+// Every zoom item shows whole in the list, which its panel holds.
+TEST_F(PreviewTest, ZoomListShowsItsItemsWhole)
+{
+    run([&] {
+        auto *list = child<QComboBox>("AdrockComboBox1");
+        auto *panel = child<QWidget>("Panel3");
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = false;
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (int i = 0; i < list->count(); ++i) {
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), field.width())
+                << list->itemText(i).toStdString();
+        }
+        EXPECT_GE(list->width(), 124);
+        EXPECT_LE(list->geometry().right(), panel->contentsRect().right());
+    });
+}
+
 TEST_F(PreviewTest, PagingButtonsMoveThroughTheDocument)
 {
     run([&] {
@@ -445,17 +544,29 @@ TEST_F(PreviewTest, FindTextTurnsToTheMatchAndSaysWhenThereIsNone)
     });
 }
 
+// A page number past the range of an integer is refused, never wrapped round to another
+// page (4294967299 is 3 past 2^32).
 TEST_F(PreviewTest, PageBoxValueThatIsNoIntegerFailsThroughTheGuard)
 {
+    struct Case
+    {
+        double value;
+        const char *message;
+    };
     RecordingDialogs dialogs;
     run([&] {
-        viewer()->gotoPage(2);
-        pageBox()->setValue(1e20);
-        QTest::keyClick(pageBox(), Qt::Key_Return);
-        ASSERT_EQ(dialogs.messages.size(), 1);
-        EXPECT_EQ(dialogs.messages[0].kind, vorna::ui::MessageKind::Error);
-        EXPECT_EQ(dialogs.messages[0].text, "'1E+20' is not a valid integer value");
-        EXPECT_EQ(viewer()->absolutePageNo(), 2);
+        for (const Case c : {Case{1e20, "'1E+20' is not a valid integer value"},
+                             Case{4294967299.0, "'4294967299' is not a valid integer value"},
+                             Case{2147483648.0, "'2147483648' is not a valid integer value"}}) {
+            dialogs.messages.clear();
+            viewer()->gotoPage(2);
+            pageBox()->setValue(c.value);
+            QTest::keyClick(pageBox(), Qt::Key_Return);
+            ASSERT_EQ(dialogs.messages.size(), 1) << c.message;
+            EXPECT_EQ(dialogs.messages[0].kind, vorna::ui::MessageKind::Error);
+            EXPECT_EQ(dialogs.messages[0].text, c.message);
+            EXPECT_EQ(viewer()->absolutePageNo(), 2) << c.message;
+        }
     });
 }
 

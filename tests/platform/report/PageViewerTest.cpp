@@ -258,6 +258,30 @@ TEST_F(PageViewerTest, ScrollBarsCoverThePageAndItsDeadSpace)
     EXPECT_EQ(vertical->value(), 0) << "a new page is shown from its top";
 }
 
+// With no page to show there is nothing to scroll to, at any zoom, while the bars stay.
+TEST_F(PageViewerTest, WithoutPagesNothingScrolls)
+{
+    const ReportDocument empty;
+    const ReportDocument none = makeDocument(0);
+    const ReportDocument shown = makeDocument(2);
+    for (const ReportDocument *document : {static_cast<const ReportDocument *>(nullptr), &empty, &none}) {
+        viewer.setDocument(&shown);
+        viewer.setZoomPercentage(150);
+        ASSERT_GT(viewer.verticalScrollBar()->maximum(), 0);
+        viewer.verticalScrollBar()->setValue(40);
+        viewer.setDocument(document);
+        for (const int percentage : {150, 10}) {
+            viewer.setZoomPercentage(percentage);
+            EXPECT_EQ(viewer.verticalScrollBar()->maximum(), 0) << percentage << '%';
+            EXPECT_EQ(viewer.horizontalScrollBar()->maximum(), 0) << percentage << '%';
+            EXPECT_EQ(viewer.verticalScrollBar()->value(), 0);
+        }
+        viewer.setZoomSetting(PageViewer::ZoomSetting::PageWidth);
+        EXPECT_EQ(viewer.verticalScrollBar()->maximum(), 0) << "page width";
+        EXPECT_TRUE(viewer.verticalScrollBar()->isVisible()) << "the bar stays, so the width fitted stays";
+    }
+}
+
 // --- Find --------------------------------------------------------------------------------
 
 class PageViewerFind : public PageViewerTest

@@ -71,6 +71,17 @@ TEST(Formats, TextToValues)
     for (const char *bad : {"", "12.5", "1,2,3", "abc", "1e"})
         EXPECT_THROW(strToFloat(bad), ConversionError) << bad;
     EXPECT_EQ(strToInt("42"), 42);
+    EXPECT_EQ(strToInt("4294967299"), 4294967299);
+    EXPECT_EQ(strToInt32("2147483647"), 2147483647);
+    EXPECT_EQ(strToInt32("-2147483648"), -2147483647 - 1);
+    for (const char *beyond : {"2147483648", "4294967299", "-2147483649", "2.5"}) {
+        try {
+            strToInt32(beyond);
+            ADD_FAILURE() << beyond << " read as an int";
+        } catch (const ConversionError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid integer value").arg(beyond));
+        }
+    }
     for (const char *bad : {"2.5", "2 ", "", "1-"}) {
         qint64 v = 0;
         EXPECT_FALSE(tryStrToInt(bad, &v)) << bad;

@@ -4,18 +4,22 @@
 #include "platform/ui/controls/NumEdit.h"
 
 #include "platform/text/Formats.h"
+#include "tests/support/EditInk.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +296,70 @@ TEST_F(NumEditTest, TypingStopsWhenTheTextFillsTheBox)
         << "typing stopped before the box was full";
 }
 
+// Pasting, by either key or the edit's own menu, stops where typing stops: a clipboard of
+// 10 kB of digits leaves the digits that fit, not a number too big to read back.
+TEST_F(NumEditTest, PastingStopsWhereTypingStops)
+{
+    edit->setFixedWidth(60);
+    edit->setDecimals(0);
+    enter();
+    edit->setText(QString());
+    QTest::keyClicks(edit, QString(40, u'8'));
+    const qsizetype room = edit->text().size();
+    ASSERT_GT(room, 2);
+
+    enum class Way { CtrlV, ShiftInsert, Menu };
+    struct Case
+    {
+        const char *name;
+        Way way;
+        const char *before;   // the caret at the '|'
+    };
+    for (const Case c : {Case{"CtrlVIntoEmpty", Way::CtrlV, "|"},
+                         Case{"ShiftInsertIntoEmpty", Way::ShiftInsert, "|"},
+                         Case{"MenuIntoEmpty", Way::Menu, "|"},
+                         Case{"CtrlVInTheMiddle", Way::CtrlV, "1|2"},
+                         Case{"ShiftInsertInTheMiddle", Way::ShiftInsert, "1|2"},
+                         Case{"MenuInTheMiddle", Way::Menu, "1|2"}}) {
+        QApplication::clipboard()->setText(QString(10000, u'8'));
+        const QString before = QString::fromLatin1(c.before);
+        edit->setText(QString(before).remove(u'|'));
+        edit->setCursorPosition(int(before.indexOf(u'|')));
+        switch (c.way) {
+        case Way::CtrlV:
+            press({"Ctrl+V"});
+            break;
+        case Way::ShiftInsert:
+            press({"Shift+Ins"});
+            break;
+        case Way::Menu: {
+            bool pasted = false;
+            QTimer::singleShot(0, edit, [&pasted] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (QAction *action : menu->actions()) {
+                    if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+                        action->trigger();
+                        pasted = true;
+                    }
+                }
+                menu->close();
+            });
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    edit->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(edit, &click);
+            EXPECT_TRUE(pasted) << c.name << ": the menu has its Paste";
+            break;
+        }
+        }
+        const qsizetype digits = room - (before.size() - 1);
+        const QString expected = QString(before).replace(u'|', QString(digits, u'8'));
+        EXPECT_EQ(edit->text(), expected) << c.name;
+        EXPECT_EQ(edit->value(), expected.toDouble()) << c.name;
+    }
+}
+
 TEST_F(NumEditTest, RefusedControlKeysLeaveShortcutsToTheWindow)
 {
     auto *zoom = new QAction(&window);
@@ -434,6 +502,72 @@ TEST_F(NumEditTest, UnfocusedPaintingMatchesAnEditShowingTheFormattedValue)
         const QImage expected = reference.grab().toImage();
         EXPECT_EQ(painted, expected) << "alignment " << int(look.alignment) << " enabled "
                                      << look.enabled;
+    }
+}
+
+// A value wider than the box is painted as a wide box paints it, cut to the narrow box
+// around its alignment: centred it loses both ends, right-aligned its start.
+TEST_F(NumEditTest, TextWiderThanTheBoxKeepsItsAlignment)
+{
+    edit->setDecimals(0);
+    edit->setFixedWidth(60);
+    TNumEdit wide(&window);
+    wide.setDecimals(0);
+    wide.setGeometry(0, 0, 400, edit->height());
+    wide.show();
+    edit->setValue(123456789);
+    wide.setValue(123456789);
+    ASSERT_GT(edit->widthFor(edit->value()), edit->width()) << "the value does not fit";
+    ASSERT_FALSE(edit->hasFocus());
+
+    // Columns x of the narrow box inside its frame and margins, against columns x + shift
+    // of the wide one; the halves of an odd difference may round either way.
+    auto matches = [](const QImage &narrow, const QImage &reference, int shift) {
+        constexpr int kInset = 4;
+        for (int y = kInset; y < narrow.height() - kInset; ++y) {
+            for (int x = kInset; x < narrow.width() - kInset; ++x) {
+                if (narrow.pixel(x, y) != reference.pixel(x + shift, y))
+                    return false;
+            }
+        }
+        return true;
+    };
+    struct Case
+    {
+        const char *name;
+        Qt::Alignment alignment;
+        int shift;
+    };
+    const int extra = wide.width() - edit->width();
+    for (const Case c : {Case{"Centre", Qt::AlignHCenter, extra / 2},
+                         Case{"Right", Qt::AlignRight, extra}, Case{"Left", Qt::AlignLeft, 0}}) {
+        edit->setAlignment(c.alignment | Qt::AlignVCenter);
+        wide.setAlignment(c.alignment | Qt::AlignVCenter);
+        const QImage narrow = edit->grab().toImage();
+        const QImage reference = wide.grab().toImage();
+        ASSERT_EQ(narrow.height(), reference.height());
+        EXPECT_TRUE(matches(narrow, reference, c.shift) || matches(narrow, reference, c.shift - 1)
+                    || matches(narrow, reference, c.shift + 1))
+            << c.name;
+    }
+}
+
+// A box as wide as widthFor() says shows the value whole: painted with its separators, and
+// typed in full.
+TEST_F(NumEditTest, WidthForHoldsTheValuePaintedAndTyped)
+{
+    edit->setDecimals(0);
+    edit->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    for (const double value : {8.0, 5000.0, 100000.0, 12345678.0}) {
+        edit->setFixedWidth(edit->widthFor(value));
+        edit->setValue(value);
+        EXPECT_EQ(inkAtEditSides(edit->grab().toImage()), 0) << value << " was cut";
+
+        enter();
+        const QString digits = QString::number(value, 'f', 0);
+        QTest::keyClicks(edit, digits);
+        EXPECT_EQ(edit->text(), digits) << "typing stopped early";
+        leave();
     }
 }
 
