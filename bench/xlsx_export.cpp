@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
                                   .project = throughProject,
                                   .bare = bare,
                                   .timeTarget = 1.3,
-                                  .memoryTarget = 3.0,
+                                  .memoryTarget = 2.0,
                                   .runs = 5});
     return kept ? 0 : 1;
 }
