@@ -5,6 +5,8 @@
 
 namespace vorna::xlsx {
 
+static_assert(sizeof(Sheet::Cell) == 16, "a cell is kept in 16 bytes");
+
 namespace {
 
 void checkColumn(int column)
