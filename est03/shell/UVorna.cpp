@@ -14,8 +14,6 @@
 
 namespace vorna::est03::shell {
 
-QString NomeFormAtivo;
-bool FormCriado = false;
 
 QString NomeEmpresa(double codigoEmpresa)
 {

@@ -5,6 +5,7 @@
 // single-record windows. Every routine runs its statement on a query of its own on
 // "Data_Base", destroyed before it returns, also on failure.
 
+#include "est03/frame/ActiveForm.h"
 #include "est03/shell/TextRoutines.h"
 #include "platform/text/DateTime.h"
 
@@ -50,7 +51,7 @@ void LimpaClausulaIn(int chave);
 void InsereClausulaIn(int chave, const QVariant &value);
 
 /// Shared by the single-record windows: the active form's name and whether it was created.
-extern QString NomeFormAtivo;
-extern bool FormCriado;
+using frame::FormCriado;
+using frame::NomeFormAtivo;
 
 } // namespace vorna::est03::shell

@@ -1,0 +1,181 @@
+#include "est03/frame/PrintForm5.h"
+
+#include "est03/frame/FormParts.h"
+
+#include "est03/frame/Preview.h"
+#include "platform/ui/LanguageDispatcher.h"
+#include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SilentAbort.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolButton>
+
+namespace vorna::est03::frame {
+
+namespace {
+
+struct Texts
+{
+    const char *caption;
+    const char *visualiza, *imprime, *envia, *sair;
+    const char *hintVisualiza, *hintImprime, *hintEnvia, *hintSair;
+};
+
+// Portuguese, Spanish, English. Exportar keeps its caption in every language.
+const Texts kTexts[] = {
+    {"Relatorio", "&Visualiza", "&Imprime", "&Envia", "&Sair", "Exibir o relatório em vídeo",
+     "Imprimir o relatório", "Enviar E-mail", "Fechar a janela"},
+    {"Reporte", "&Ver", "&Imprime", "&Envia", "&Salir", "Vea el informe en video", "Imprimir el informe",
+     "Enviar correo", "Cierre la ventana"},
+    {"Report", "&View", "&Print", "&Send", "E&xit", "View the report on video", "Print the report", "Send E-mail",
+     "Close the window"},
+};
+
+const Texts &textsOf(int language)
+{
+    return kTexts[(language >= 1 && language <= 3 ? language : 1) - 1];
+}
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+} // namespace
+
+TF_Print_Form5::TF_Print_Form5(QWidget *owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("F_Print_Form5"));
+    // Single border with the system menu only: no minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    QFont font(QStringLiteral("MS Sans Serif"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    resize(481, 199);
+
+    const ToolBarStrip strip = buildToolBarStrip(this);
+    QWidget *toolBar = strip.buttons->parentWidget();
+    B_Visualiza = makeToolButton(toolBar, "B_Visualiza");
+    B_Imprime = makeToolButton(toolBar, "B_Imprime");
+    B_Exportar = makeToolButton(toolBar, "B_Exportar");
+    B_Envia = makeToolButton(toolBar, "B_Envia");
+    B_Sair = makeToolButton(toolBar, "B_Sair");
+    B_Exportar->setText(QStringLiteral("E&xportar"));
+    B_Exportar->setToolTip(QStringLiteral("Exportar"));
+    // Only a derived window shows these two.
+    B_Exportar->hide();
+    B_Envia->hide();
+    int at = 0;
+    for (QWidget *w : {static_cast<QWidget *>(B_Visualiza), static_cast<QWidget *>(B_Imprime),
+                       static_cast<QWidget *>(B_Exportar), static_cast<QWidget *>(B_Envia),
+                       static_cast<QWidget *>(B_Sair), makeToolDivider(toolBar, "ToolButton1")})
+        strip.buttons->insertWidget(at++, w);
+    m_body = strip.body;
+
+    connect(B_Sair, &QToolButton::clicked, this, ui::guard([this](bool) { B_SairClick(); }));
+    ui::LanguageDispatcher::instance().registerComponent(this, [this](int language) { retranslate(language); });
+    FormCreate();
+}
+
+TF_Print_Form5::~TF_Print_Form5() = default;
+
+// The guard wraps whatever handlers the derived window binds, now or later.
+void TF_Print_Form5::FormCreate()
+{
+    QCoreApplication::processEvents();
+    connect(B_Visualiza, &QToolButton::clicked, this, ui::guard([this](bool) { ExecutaVisualiza(); }));
+    connect(B_Imprime, &QToolButton::clicked, this, ui::guard([this](bool) { ExecutaImprime(); }));
+    BotaoClicado = false;
+    new EnterAsTab(this);
+}
+
+void TF_Print_Form5::setCommandHandlers(Handler visualiza, Handler imprime)
+{
+    EventoVisualizaFilho = std::move(visualiza);
+    EventoImprimeFilho = std::move(imprime);
+}
+
+QString TF_Print_Form5::captionFor(int language) const
+{
+    return text(textsOf(language).caption);
+}
+
+void TF_Print_Form5::retranslate(int language)
+{
+    const Texts &t = textsOf(language);
+    setWindowTitle(captionFor(language));
+    B_Visualiza->setText(text(t.visualiza));
+    B_Imprime->setText(text(t.imprime));
+    B_Envia->setText(text(t.envia));
+    B_Sair->setText(text(t.sair));
+    B_Visualiza->setToolTip(text(t.hintVisualiza));
+    B_Imprime->setToolTip(text(t.hintImprime));
+    B_Envia->setToolTip(text(t.hintEnvia));
+    B_Sair->setToolTip(text(t.hintSair));
+}
+
+void TF_Print_Form5::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+    ui::guarded([this] { FormShow(); });
+}
+
+void TF_Print_Form5::B_SairClick()
+{
+    close();
+}
+
+void TF_Print_Form5::ExecutaVisualiza()
+{
+    runCommand(EventoVisualizaFilho, B_Visualiza);
+}
+
+void TF_Print_Form5::ExecutaImprime()
+{
+    runCommand(EventoImprimeFilho, B_Imprime);
+}
+
+void TF_Print_Form5::runCommand(const Handler &kept, QObject *sender)
+{
+    // Taking the focus off the control being edited runs its exit check first; a check
+    // that rejects the value gives the focus back to its control, and the command waits.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        focused->clearFocus();
+        if (QWidget *back = QApplication::focusWidget(); back && isAncestorOf(back))
+            ui::abortSilently();
+    }
+    if (BotaoClicado)
+        ui::abortSilently(); // a second click while one runs is dropped without a word
+    BotaoClicado = true;
+    try {
+        if (kept)
+            kept(sender);
+    } catch (...) {
+        BotaoClicado = false;
+        throw;
+    }
+    BotaoClicado = false;
+}
+
+void TF_Print_Form5::B_ConfiguraClick()
+{
+    if (!PrintDialog1Printer)
+        PrintDialog1Printer = std::make_unique<QPrinter>();
+    QPrintDialog dialog(PrintDialog1Printer.get(), this);
+    dialog.setObjectName(QStringLiteral("PrintDialog1"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.exec();
+}
+
+void TF_Print_Form5::Preview(QObject *, report::Report &report)
+{
+    std::unique_ptr<TF_Preview> preview(ui::LibraryApplication::instance().createOwnedWindow<TF_Preview>());
+    preview->Execute(report);
+}
+
+} // namespace vorna::est03::frame

@@ -1,0 +1,82 @@
+#pragma once
+// TF_Print_Form5: the base window of the library's report windows. It gives a derived window
+// its toolbar (Visualiza, Imprime, the hidden Exportar and Envia, Sair), Enter moving through
+// the controls, the command guard that keeps preview and print from running twice at once,
+// the print set-up dialog, its captions in the three languages, and Preview.
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QToolButton;
+class QVBoxLayout;
+
+namespace vorna::report {
+class Report;
+}
+
+namespace vorna::est03::frame {
+
+class TF_Print_Form5 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// A command handler of a derived window; it receives the button clicked.
+    using Handler = std::function<void(QObject *sender)>;
+
+    explicit TF_Print_Form5(QWidget *owner = nullptr);
+    ~TF_Print_Form5() override;
+
+    /// Binds the derived window's handlers to B_Visualiza and B_Imprime. They run through
+    /// the command guard: the focused control's exit check first, never twice at once.
+    void setCommandHandlers(Handler visualiza, Handler imprime);
+
+    /// True while a kept preview or print handler runs.
+    bool commandRunning() const { return BotaoClicado; }
+
+    /// Shows the report in a preview window owned by the application, modally, and
+    /// releases the window afterwards, also when showing fails.
+    void Preview(QObject *sender, report::Report &report);
+
+    /// The print set-up dialog (printer and page range); a derived window may bind a
+    /// set-up button to it.
+    void B_ConfiguraClick();
+
+    /// Where a derived window puts its panels, below the toolbar.
+    QVBoxLayout *bodyLayout() const { return m_body; }
+
+protected:
+    /// The window caption in a language (1 Portuguese, 2 Spanish, 3 English); a derived
+    /// window gives its own.
+    virtual QString captionFor(int language) const;
+    /// Reapplies the captions and hints of the active language.
+    void retranslate(int language);
+
+    virtual void FormShow() {}
+    void showEvent(QShowEvent *event) override;
+
+    // The toolbar, by the names the windows' handlers use.
+    QToolButton *B_Visualiza = nullptr;
+    QToolButton *B_Imprime = nullptr;
+    QToolButton *B_Exportar = nullptr;
+    QToolButton *B_Envia = nullptr;
+    QToolButton *B_Sair = nullptr;
+
+private:
+    void FormCreate();
+    void B_SairClick();
+    void ExecutaVisualiza();
+    void ExecutaImprime();
+    void runCommand(const Handler &kept, QObject *sender);
+
+    bool BotaoClicado = false;
+    Handler EventoVisualizaFilho;
+    Handler EventoImprimeFilho;
+    std::unique_ptr<QPrinter> PrintDialog1Printer;
+    QVBoxLayout *m_body = nullptr;
+};
+
+} // namespace vorna::est03::frame
