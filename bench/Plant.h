@@ -42,6 +42,17 @@ inline QString plantFile(qint64 boxes)
     return path;
 }
 
+/// Ten columns of the box-position view (numbers, a date, texts) for the boxes up to an id:
+/// in the host dialect for the engine (:LIMITE) and as the driver runs it for the bare side (?1).
+inline const char *const kBoxRowsOracle =
+    "SELECT ID, TIPO, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, DESCRICAO_PRODUTO, PESO, QUANTIDADE,\n"
+    "       DATA_PRODUCAO, CODIGO_ALMOXARIFADO, ID_CAMARA\n"
+    "FROM VORNA.V_POSICAO_ETIQUETA WHERE ID <= :LIMITE";
+inline const char *const kBoxRowsBare =
+    "SELECT ID, TIPO, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, DESCRICAO_PRODUTO, PESO, QUANTIDADE,\n"
+    "       DATA_PRODUCAO, CODIGO_ALMOXARIFADO, ID_CAMARA\n"
+    "FROM \"VORNA.V_POSICAO_ETIQUETA\" WHERE ID <= ?1";
+
 /// The plant opened read-only through the sqlite3 C API, reading memory-mapped as the
 /// engine's connections do.
 inline sqlite3 *openBare(const QString &path)

@@ -20,16 +20,6 @@ namespace {
 
 const int kRows = 200'000;
 
-const char *const kOracle =
-    "SELECT ID, TIPO, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, DESCRICAO_PRODUTO, PESO, QUANTIDADE,\n"
-    "       DATA_PRODUCAO, CODIGO_ALMOXARIFADO, ID_CAMARA\n"
-    "FROM VORNA.V_POSICAO_ETIQUETA WHERE ID <= :LIMITE";
-
-const char *const kHand =
-    "SELECT ID, TIPO, NUMERO_CAIXA, SEQUENCIAL_PRODUTO, DESCRICAO_PRODUTO, PESO, QUANTIDADE,\n"
-    "       DATA_PRODUCAO, CODIGO_ALMOXARIFADO, ID_CAMARA\n"
-    "FROM \"VORNA.V_POSICAO_ETIQUETA\" WHERE ID <= ?1";
-
 QString plant;
 volatile double sink = 0; // keeps the reads from being optimised away
 
@@ -37,7 +27,7 @@ void throughEngine(bool forwardOnly)
 {
     bench::EnginePlant engine(plant);
     db::Query query(engine.databases, QStringLiteral("PLANT"));
-    query.setSqlText(QString::fromUtf8(kOracle));
+    query.setSqlText(QString::fromUtf8(bench::kBoxRowsOracle));
     query.paramByName(QStringLiteral("LIMITE")).setAsInteger(kRows);
     query.setForwardOnly(forwardOnly);
     query.open();
@@ -61,7 +51,7 @@ void bare(bool readValues)
 {
     sqlite3 *db = bench::openBare(plant);
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, kHand, -1, &stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, bench::kBoxRowsBare, -1, &stmt, nullptr) != SQLITE_OK)
         std::exit(5);
     sqlite3_bind_int(stmt, 1, kRows);
     int rows = 0;

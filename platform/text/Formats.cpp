@@ -39,16 +39,24 @@ namespace {
 
 } // namespace
 
-double strToFloat(const QString &text, const FormatSettings &fs)
+bool tryStrToFloat(const QString &text, double *value, const FormatSettings &fs)
 {
     QString t = text.trimmed();
     const QChar dec = fs.decimalSeparator;
     if (t.isEmpty() || (t.contains(u'.') && dec != u'.'))
-        badNumber(text, "floating point value");
+        return false;
     t.replace(dec, u'.');
     bool ok = false;
-    double value = t.toDouble(&ok);
-    if (!ok)
+    const double v = t.toDouble(&ok);
+    if (ok && value)
+        *value = v;
+    return ok;
+}
+
+double strToFloat(const QString &text, const FormatSettings &fs)
+{
+    double value = 0;
+    if (!tryStrToFloat(text, &value, fs))
         badNumber(text, "floating point value");
     return value;
 }
@@ -95,7 +103,7 @@ QString dateTimeToStr(Days value, const FormatSettings &fs)
     return text;
 }
 
-Days strToDateTime(const QString &text, const FormatSettings &fs)
+bool tryStrToDateTime(const QString &text, Days *value, const FormatSettings &fs)
 {
     const QString sep = QRegularExpression::escape(fs.dateSeparator);
     const QString tsep = QRegularExpression::escape(fs.timeSeparator);
@@ -104,25 +112,32 @@ Days strToDateTime(const QString &text, const FormatSettings &fs)
                        "(?:\\s+(\\d{1,2})%2(\\d{1,2})(?:%2(\\d{1,2}))?)?\\s*$")
             .arg(sep, tsep));
     const QRegularExpressionMatch m = pattern.match(text);
-    bool valid = m.hasMatch();
-    QDate date;
+    if (!m.hasMatch())
+        return false;
+    int year = m.captured(3).toInt();
+    if (m.captured(3).size() == 2)
+        year += 2000;
+    const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
     QTime time(0, 0);
-    if (valid) {
-        int year = m.captured(3).toInt();
-        if (m.captured(3).size() == 2)
-            year += 2000;
-        date = QDate(year, m.captured(2).toInt(), m.captured(1).toInt());
-        if (m.capturedLength(4) > 0)
-            time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
-        valid = date.isValid() && time.isValid();
-    }
-    if (!valid) {
+    if (m.capturedLength(4) > 0)
+        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!date.isValid() || !time.isValid())
+        return false;
+    if (value)
+        *value = toDays(date) + double(time.msecsSinceStartOfDay()) / kMsecsPerDay;
+    return true;
+}
+
+Days strToDateTime(const QString &text, const FormatSettings &fs)
+{
+    Days value = 0;
+    if (!tryStrToDateTime(text, &value, fs)) {
         const bool hasTime = text.contains(fs.timeSeparator);
         throw ConversionError(QStringLiteral("'%1' is not a valid %2")
                                   .arg(text, hasTime ? QStringLiteral("date and time")
                                                      : QStringLiteral("date")));
     }
-    return toDays(date) + double(time.msecsSinceStartOfDay()) / kMsecsPerDay;
+    return value;
 }
 
 } // namespace vorna::text

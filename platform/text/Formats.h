@@ -16,6 +16,8 @@ QString floatToStr(double value, const FormatSettings &fs = standardFormats());
 /// Text to a number with the decimal separator; blanks around are allowed. Throws
 /// ConversionError "'x' is not a valid floating point value".
 double strToFloat(const QString &text, const FormatSettings &fs = standardFormats());
+/// strToFloat's reading without the exception: false, value untouched, when the text is not one.
+bool tryStrToFloat(const QString &text, double *value, const FormatSettings &fs = standardFormats());
 
 /// Throws ConversionError "'x' is not a valid integer value".
 qint64 strToInt(const QString &text);
@@ -33,5 +35,7 @@ QString dateToStr(Days value, const FormatSettings &fs = standardFormats());
 /// optionally followed by "hh:nn[:ss]". Throws ConversionError "'x' is not a valid date"
 /// (or "date and time").
 Days strToDateTime(const QString &text, const FormatSettings &fs = standardFormats());
+/// strToDateTime's reading without the exception: false, value untouched, when the text is not one.
+bool tryStrToDateTime(const QString &text, Days *value, const FormatSettings &fs = standardFormats());
 
 } // namespace vorna::text

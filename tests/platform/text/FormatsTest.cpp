@@ -93,6 +93,29 @@ TEST(Formats, TextToValues)
     EXPECT_EQ(floatToStr(0.1 + 0.2), "0,3");
 }
 
+// The non-raising forms read what the raising ones read and leave the value alone otherwise.
+TEST(Formats, TextToValuesWithoutRaising)
+{
+    double number = -1;
+    EXPECT_TRUE(tryStrToFloat("00123", &number));
+    EXPECT_DOUBLE_EQ(number, 123.0);
+    EXPECT_TRUE(tryStrToFloat(" 12,5 ", &number));
+    EXPECT_DOUBLE_EQ(number, 12.5);
+    for (const char *bad : {"", "12.5", "1,2,3", "abc", "1e", "15/12/2026"}) {
+        number = -1;
+        EXPECT_FALSE(tryStrToFloat(bad, &number)) << bad;
+        EXPECT_EQ(number, -1) << bad;
+    }
+    Days days = -1;
+    EXPECT_TRUE(tryStrToDateTime("01/01/1900 12:00", &days));
+    EXPECT_DOUBLE_EQ(days, 2.5);
+    for (const char *bad : {"31/02/2026", "hoje", "12,5", "01/01/1900 25:00"}) {
+        days = -1;
+        EXPECT_FALSE(tryStrToDateTime(bad, &days)) << bad;
+        EXPECT_EQ(days, -1) << bad;
+    }
+}
+
 TEST(DateTime, DaysRoundTrip)
 {
     EXPECT_DOUBLE_EQ(toDays(QDate(1899, 12, 30)), 0.0);
