@@ -13,6 +13,7 @@
 #include "platform/ui/SilentAbort.h"
 #include "est03/stock/REstoqueGeral.h"
 
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/PlantFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
@@ -123,12 +124,14 @@ TEST_F(LifecycleTest, ExceptionsGoPlainBeforeSyncAndToTheErrorDialogAfter)
 
     syncDatabase(handle);
     EXPECT_TRUE(ui::LibraryApplication::instance().hasExceptionHandler());
+    ModalWatcher watcher;
     ui::guarded([] { throw std::runtime_error("depois"); });
     ui::guarded([] { ui::abortSilently(); });
-    ASSERT_EQ(dialogs.messages.size(), 2);
+    ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, "antes");
-    EXPECT_EQ(dialogs.messages[1].text, "depois");
-    EXPECT_EQ(dialogs.messages[1].kind, ui::MessageKind::Error);
+    EXPECT_EQ(dialogs.messages[0].kind, ui::MessageKind::Error);
+    EXPECT_EQ(watcher.shown, QStringList{"F_Erro"});
+    EXPECT_EQ(F_Erro()->mensagemTecnica(), "depois");
 }
 
 struct ClockCase
