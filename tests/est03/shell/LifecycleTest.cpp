@@ -9,6 +9,7 @@
 #include "est03/lookup/PesquisaGlobal5Report.h"
 #include "platform/db/Error.h"
 #include "platform/text/Formats.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/SilentAbort.h"
 #include "est03/stock/REstoqueGeral.h"
@@ -19,6 +20,8 @@
 #include "tests/support/RecordingDialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace vorna;
@@ -132,6 +135,19 @@ TEST_F(LifecycleTest, ExceptionsGoPlainBeforeSyncAndToTheErrorDialogAfter)
     EXPECT_EQ(dialogs.messages[0].kind, ui::MessageKind::Error);
     EXPECT_EQ(watcher.shown, QStringList{"F_Erro"});
     EXPECT_EQ(F_Erro()->mensagemTecnica(), "depois");
+}
+
+TEST_F(LifecycleTest, QtsOwnTextsFollowTheSessionsLanguageUntilExit)
+{
+    hostExec("INSERT INTO vorna.vorna_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '2', 1)");
+    syncDatabase(handle);
+    QDialogButtonBox box(QDialogButtonBox::Close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(box.button(QDialogButtonBox::Close)->text(), "Cerrar");
+    finalizeLibrary();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(box.button(QDialogButtonBox::Close)->text(), "Close");
+    ui::LanguageDispatcher::instance().setActiveLanguage(1);
 }
 
 struct ClockCase
