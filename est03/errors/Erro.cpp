@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
 
 namespace vorna::est03::errors {
@@ -32,22 +33,16 @@ QPixmap drawBackground(QSize size)
     return pixmap;
 }
 
-// Runs a statement, destroying its query also when it fails.
-void executa(const QString &sql)
+// Runs an anonymous block made of lines joined without separators, destroying its query
+// also when it fails.
+void executaBloco(const QStringList &lines)
 {
     shell::LibraryQuery query;
-    query.setSqlText(sql);
+    query.setSqlText(lines.join(QString()));
     query.execSql();
 }
 
-void release(QPointer<TF_ProcessarContabilizacaoInconsistencia> &window)
-{
-    if (window)
-        window->deleteLater();
-}
-
-} // namespace
-
+// The database's wording of an error text; throws the database's error when it cannot.
 QString mensagemErro(const QString &raw)
 {
     shell::LibraryQuery query;
@@ -57,10 +52,14 @@ QString mensagemErro(const QString &raw)
     return query.fieldByName(QStringLiteral("mensagem")).asString();
 }
 
-void executaBloco(const QStringList &lines)
+// Destroyed once the events already posted to it have run.
+void release(QPointer<TF_ProcessarContabilizacaoInconsistencia> &window)
 {
-    executa(lines.join(QString()));
+    if (window)
+        window->deleteLater();
 }
+
+} // namespace
 
 TF_Erro::TF_Erro(QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)

@@ -9,7 +9,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 
 #include <exception>
 
@@ -30,10 +29,6 @@ public:
     /// The raw text of the error last shown.
     QString mensagemTecnica() const { return sMensagemTecnica; }
 
-    /// The clipboard text of "Copiar informações técnicas": five lines, each ended by
-    /// CR LF, the displayed message taking as many lines as it has.
-    QString informacoesTecnicas() const;
-
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -43,16 +38,13 @@ private:
     void ProcessaInconsistencias();
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();
+    /// The clipboard text: five lines, each ended by CR LF, the displayed message taking
+    /// as many lines as it has.
+    QString informacoesTecnicas() const;
 
     Ui::F_Erro ui;
     QMenu *PopupMenu1 = nullptr;
     QString sMensagemTecnica;
 };
-
-/// The database's wording of an error text; throws the database's error when it has none.
-QString mensagemErro(const QString &raw);
-
-/// Runs an anonymous block made of lines joined without separators.
-void executaBloco(const QStringList &lines);
 
 } // namespace vorna::est03::errors
