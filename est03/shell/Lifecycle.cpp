@@ -96,6 +96,7 @@ void loadLibrary()
     s.pesquisaGlobal5 = app.createOwnedWindow<lookup::TF_PesquisaGlobal5>();
     s.pesquisaGlobal5Report = app.createOwnedWindow<lookup::TF_PesquisaGlobal5Report>();
     s.erro = app.createOwnedWindow<errors::TF_Erro>();
+    app.installQtTranslations();
     s.dataModule = new TDataModule_Library(app.mainWindow());
     s.formats.shortDateFormat = QStringLiteral("dd/mm/yyyy");
     s.dataModule->Database1.setFormats(s.formats);

@@ -6,7 +6,8 @@
 namespace vorna::est03::shell {
 
 /// The load sequence: the state with its six instances in order, hidden and owned by the
-/// library's application object, and the short date format "dd/mm/yyyy".
+/// library's application object, Qt's own texts in the user's language, and the short date
+/// format "dd/mm/yyyy".
 void loadLibrary();
 
 /// DBSync: application window, F_Erro's Translate as exception handler, then the data
@@ -21,7 +22,8 @@ void openStockReport(bool modal);
 bool clocksAgree(double serverDays, double localDays);
 
 /// LibExit: destroys the six instances in creation order, each reference cleared first,
-/// then the state, the application object's windows and its own QApplication.
+/// then the state, the application object's windows, Qt's translations and its own
+/// QApplication.
 void finalizeLibrary();
 
 } // namespace vorna::est03::shell

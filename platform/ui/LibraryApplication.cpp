@@ -1,11 +1,16 @@
 #include "platform/ui/LibraryApplication.h"
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/SilentAbort.h"
 
 #include <QApplication>
 
 namespace vorna::ui {
+
+LibraryApplication::LibraryApplication() = default;
+
+LibraryApplication::~LibraryApplication() = default;
 
 LibraryApplication &LibraryApplication::instance()
 {
@@ -31,6 +36,13 @@ QWidget *LibraryApplication::mainWindow()
         m_mainWindow->setAttribute(Qt::WA_DontShowOnScreen, true);
     }
     return m_mainWindow;
+}
+
+void LibraryApplication::installQtTranslations()
+{
+    ensureQtApplication();
+    if (!m_qtTranslations)
+        m_qtTranslations = std::make_unique<QtTranslations>();
 }
 
 void LibraryApplication::setExceptionHandler(ExceptionHandler handler)
@@ -71,6 +83,8 @@ void LibraryApplication::finalize()
 {
     delete m_mainWindow.data();
     m_handler = nullptr;
+    // The translator's code leaves with the library: the host's application must not keep it.
+    m_qtTranslations.reset();
     m_ownApplication.reset();
 }
 

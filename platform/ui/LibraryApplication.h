@@ -1,8 +1,8 @@
 #pragma once
 // The library's application object. The library runs inside a host process: it uses the
 // host's QApplication when there is one and creates its own otherwise. It keeps a hidden
-// top-level window that owns the library's windows, and the exception handler that every
-// event handler's guard reports to.
+// top-level window that owns the library's windows, the exception handler that every
+// event handler's guard reports to, and Qt's own texts in the library's language.
 
 #include <QByteArray>
 #include <QPointer>
@@ -15,6 +15,8 @@
 class QApplication;
 
 namespace vorna::ui {
+
+class QtTranslations;
 
 class LibraryApplication
 {
@@ -41,6 +43,11 @@ public:
         return w;
     }
 
+    /// Installs Qt's own translations on the application, following the language
+    /// dispatcher until finalize(); a no-op when they are installed already.
+    void installQtTranslations();
+    bool hasQtTranslations() const { return bool(m_qtTranslations); }
+
     using ExceptionHandler = std::function<void(const std::exception &error)>;
     /// Replaces the handler; an empty one restores the plain display.
     void setExceptionHandler(ExceptionHandler handler);
@@ -51,12 +58,13 @@ public:
     /// Never throws.
     void handleException(std::exception_ptr error) noexcept;
 
-    /// Destroys the application window and every window it owns, and a QApplication this
-    /// object created.
+    /// Destroys the application window and every window it owns, removes Qt's translations,
+    /// and destroys a QApplication this object created.
     void finalize();
 
 private:
-    LibraryApplication() = default;
+    LibraryApplication();
+    ~LibraryApplication();
 
     QByteArray m_applicationName;
     int m_argc = 1;
@@ -64,6 +72,7 @@ private:
     QPointer<QWidget> m_mainWindow;
     std::unique_ptr<QApplication> m_ownApplication;
     ExceptionHandler m_handler;
+    std::unique_ptr<QtTranslations> m_qtTranslations;
 };
 
 /// Runs an event handler: no exception leaves it.

@@ -9,15 +9,19 @@
 #include "est03/lookup/PesquisaGlobal5Report.h"
 #include "platform/db/Error.h"
 #include "platform/text/Formats.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/SilentAbort.h"
 #include "est03/stock/REstoqueGeral.h"
 
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/PlantFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace vorna;
@@ -123,12 +127,27 @@ TEST_F(LifecycleTest, ExceptionsGoPlainBeforeSyncAndToTheErrorDialogAfter)
 
     syncDatabase(handle);
     EXPECT_TRUE(ui::LibraryApplication::instance().hasExceptionHandler());
+    ModalWatcher watcher;
     ui::guarded([] { throw std::runtime_error("depois"); });
     ui::guarded([] { ui::abortSilently(); });
-    ASSERT_EQ(dialogs.messages.size(), 2);
+    ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, "antes");
-    EXPECT_EQ(dialogs.messages[1].text, "depois");
-    EXPECT_EQ(dialogs.messages[1].kind, ui::MessageKind::Error);
+    EXPECT_EQ(dialogs.messages[0].kind, ui::MessageKind::Error);
+    EXPECT_EQ(watcher.shown, QStringList{"F_Erro"});
+    EXPECT_EQ(F_Erro()->mensagemTecnica(), "depois");
+}
+
+TEST_F(LifecycleTest, QtsOwnTextsFollowTheSessionsLanguageUntilExit)
+{
+    hostExec("INSERT INTO vorna.vorna_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '2', 1)");
+    syncDatabase(handle);
+    QDialogButtonBox box(QDialogButtonBox::Close);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(box.button(QDialogButtonBox::Close)->text(), "Cerrar");
+    finalizeLibrary();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(box.button(QDialogButtonBox::Close)->text(), "Close");
+    ui::LanguageDispatcher::instance().setActiveLanguage(1);
 }
 
 struct ClockCase
