@@ -3,6 +3,8 @@
 #include "est03/frame/FormParts.h"
 
 #include "est03/frame/Preview.h"
+#include "est03/frame/RelatorioExportar.h"
+#include "est03/frame/SpreadsheetExport.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LanguageDispatcher.h"
@@ -10,6 +12,9 @@
 #include "platform/ui/SilentAbort.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -175,13 +180,84 @@ void TF_Print_Form5::B_ConfiguraClick()
     dialog.exec();
 }
 
+namespace {
+
+const char *const kOverwrite = "O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?";
+
+// The overwrite question; true to go on.
+bool mayWrite(const QString &path)
+{
+    return !QFileInfo::exists(path)
+        || ui::dialogs().show(ui::MessageKind::Warning, QString::fromUtf8(kOverwrite), ui::MessageButtons::YesNo)
+               == ui::MessageAnswer::Yes;
+}
+
+bool openWithDesktop(const QString &file)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file))
+        || QProcess::startDetached(QStringLiteral("soffice"), {QStringLiteral("--calc"), file});
+}
+
+} // namespace
+
+std::function<bool(const QString &)> &TF_Print_Form5::spreadsheetOpener()
+{
+    static std::function<bool(const QString &)> opener = openWithDesktop;
+    return opener;
+}
+
+void TF_Print_Form5::exportar_excel2(db::Query &Q_Registro, const QString &caminho)
+{
+    try {
+        frame::exportar_excel2(XLS, Q_Registro, caminho);
+        if (ui::dialogs().show(ui::MessageKind::Confirmation,
+                               QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"),
+                               ui::MessageButtons::YesNo, QStringLiteral(".:: Processo Concluído ::."))
+            == ui::MessageAnswer::Yes)
+            AbrePlanilha(XLS.fileName());
+    } catch (const std::exception &) {
+        ui::showInformation(QStringLiteral(
+            "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."));
+    }
+}
+
+void TF_Print_Form5::exportar_excel(db::Query &Q_Registro, const QString &caminho, int NumeroTotalColunas)
+{
+    if (!mayWrite(caminho))
+        return;
+    setCursor(Qt::BusyCursor);
+    try {
+        frame::exportar_excel(Q_Registro, caminho, NumeroTotalColunas);
+    } catch (...) {
+        unsetCursor();
+        throw;
+    }
+    unsetCursor();
+    ui::showInformation(QStringLiteral("Relatório exportado com sucesso"));
+}
+
+void TF_Print_Form5::AbrePlanilha(const QString &fileName)
+{
+    if (!spreadsheetOpener()(fileName))
+        ui::dialogs().show(ui::MessageKind::Warning,
+                           QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
+                                          "Verifique se algum destes softwares estão instalado!"),
+                           ui::MessageButtons::Ok, QStringLiteral(".:: Advertência ::."));
+}
+
+void TF_Print_Form5::exportar_relatorio(db::Query &Q_Registro, report::Report &ppRelatorio, int NumeroTotalColunas)
+{
+    std::unique_ptr<TF_RelatorioExportar> dialog(
+        ui::LibraryApplication::instance().createOwnedWindow<TF_RelatorioExportar>());
+    dialog->Q_Registro = &Q_Registro;
+    dialog->ppRelatorio = &ppRelatorio;
+    dialog->NumeroTotalColunas = NumeroTotalColunas;
+    dialog->exec();
+}
+
 void TF_Print_Form5::exportar_pdf(report::Report &ppRelatorio, const QString &caminho)
 {
-    if (QFileInfo::exists(caminho)
-        && ui::dialogs().show(ui::MessageKind::Warning,
-                              QStringLiteral("O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?"),
-                              ui::MessageButtons::YesNo)
-               != ui::MessageAnswer::Yes)
+    if (!mayWrite(caminho))
         return;
     ppRelatorio.setDeviceType(report::DeviceType::PDFFile);
     ppRelatorio.setTextFileName(caminho);

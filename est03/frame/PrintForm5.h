@@ -4,6 +4,8 @@
 // the controls, the command guard that keeps preview and print from running twice at once,
 // the print set-up dialog, its captions in the three languages, and Preview.
 
+#include "platform/xlsx/Workbook.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -12,6 +14,10 @@
 class QPrinter;
 class QToolButton;
 class QVBoxLayout;
+
+namespace vorna::db {
+class Query;
+}
 
 namespace vorna::report {
 class Report;
@@ -46,6 +52,20 @@ public:
     /// The report keeps that device and file name afterwards.
     void exportar_pdf(report::Report &ppRelatorio, const QString &caminho);
 
+    /// Writes the query's rows to an .xlsx file on the form's lasting workbook (overwriting
+    /// without a question), then offers to open it. Any failure is told as the installation
+    /// message and swallowed.
+    void exportar_excel2(db::Query &Q_Registro, const QString &caminho);
+    /// Writes the query's first NumeroTotalColunas fields (0: all) to a new .xlsx file, each
+    /// cell what its text reads as; asks before replacing a file. Failures are not caught.
+    void exportar_excel(db::Query &Q_Registro, const QString &caminho, int NumeroTotalColunas);
+    /// The export dialog over the query and the report, modal.
+    void exportar_relatorio(db::Query &Q_Registro, report::Report &ppRelatorio, int NumeroTotalColunas);
+
+    /// Opens a written spreadsheet in the desktop's program for it; false when none starts.
+    /// Replaceable (tests, sites with their own program).
+    static std::function<bool(const QString &file)> &spreadsheetOpener();
+
     /// The print set-up dialog (printer and page range); a derived window may bind a
     /// set-up button to it.
     void B_ConfiguraClick();
@@ -73,6 +93,7 @@ protected:
 private:
     void FormCreate();
     void B_SairClick();
+    void AbrePlanilha(const QString &fileName);
     void ExecutaVisualiza();
     void ExecutaImprime();
     void runCommand(const Handler &kept, QObject *sender);
@@ -81,6 +102,7 @@ private:
     Handler EventoVisualizaFilho;
     Handler EventoImprimeFilho;
     std::unique_ptr<QPrinter> PrintDialog1Printer;
+    xlsx::Workbook XLS; // lives with the form: each export adds one more empty sheet
     QVBoxLayout *m_body = nullptr;
 };
 

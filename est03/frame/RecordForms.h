@@ -80,7 +80,6 @@ public:
     /// order-by section are appended when it has none; then the query opens again.
     void CliqueTitulo(db::Query &query, const QString &fieldName);
 
-protected:
     /// Takes the focus off the active control, so that its exit check runs; derived
     /// windows extend it.
     virtual void B_LocalizaClick();

@@ -14,11 +14,11 @@ namespace {
 class MessageBoxDialogs : public DialogsService
 {
 public:
-    MessageAnswer show(MessageKind kind, const QString &text, MessageButtons buttons) override
+    MessageAnswer show(MessageKind kind, const QString &text, MessageButtons buttons, const QString &title) override
     {
         QMessageBox box(QApplication::activeWindow());
         box.setText(text);
-        box.setWindowTitle(QApplication::applicationDisplayName());
+        box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
         switch (kind) {
         case MessageKind::Warning: box.setIcon(QMessageBox::Warning); break;
         case MessageKind::Error: box.setIcon(QMessageBox::Critical); break;

@@ -18,7 +18,9 @@ class DialogsService
 {
 public:
     virtual ~DialogsService() = default;
-    virtual MessageAnswer show(MessageKind kind, const QString &text, MessageButtons buttons) = 0;
+    /// An empty title shows the program's name.
+    virtual MessageAnswer show(MessageKind kind, const QString &text, MessageButtons buttons,
+                               const QString &title = {}) = 0;
 };
 
 /// The installed service (the QMessageBox one unless replaced).

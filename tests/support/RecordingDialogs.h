@@ -11,6 +11,7 @@ struct RecordedMessage
     vorna::ui::MessageKind kind;
     QString text;
     vorna::ui::MessageButtons buttons;
+    QString title;
 };
 
 class RecordingDialogs
@@ -31,9 +32,9 @@ private:
     public:
         Service(RecordingDialogs *owner, vorna::ui::MessageAnswer answer) : m_owner(owner), m_answer(answer) {}
         vorna::ui::MessageAnswer show(vorna::ui::MessageKind kind, const QString &text,
-                                      vorna::ui::MessageButtons buttons) override
+                                      vorna::ui::MessageButtons buttons, const QString &title) override
         {
-            m_owner->messages.append({kind, text, buttons});
+            m_owner->messages.append({kind, text, buttons, title});
             return m_answer;
         }
 
