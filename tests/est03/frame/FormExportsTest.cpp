@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/report/DataCursor.h"
 #include "platform/report/Report.h"
+#include "tests/est03/frame/TitleReport.h"
 #include "tests/platform/db/EngineFixture.h"
 #include "tests/support/RecordingDialogs.h"
 #include "tests/support/XlsxReader.h"
@@ -28,19 +29,6 @@ namespace {
 
 const QString kInstallMessage =
     "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice.";
-
-class NoRows : public vorna::report::DataCursor
-{
-public:
-    void open() override {}
-    void first() override {}
-    void next() override {}
-    bool eof() const override { return true; }
-    int position() const override { return 0; }
-    void setPosition(int) override {}
-    bool hasField(const QString &) const override { return false; }
-    vorna::report::FieldValue value(const QString &) const override { return {}; }
-};
 
 class FormExports : public EngineTest
 {
@@ -66,24 +54,6 @@ protected:
     }
 
     QString file(const QString &name) const { return dir.filePath(name); }
-
-    std::unique_ptr<vorna::report::Report> titleReport()
-    {
-        const QString layoutPath = file("titulo.xml");
-        QFile layout(layoutPath);
-        EXPECT_TRUE(layout.open(QIODevice::WriteOnly));
-        layout.write(R"(<report name="Titulo" pipeline="rows" paper="A4" margins="10">
-  <header name="Cabecalho" height="15">
-    <label name="Titulo" left="0" top="2" width="full" height="8" size="14" text="Estoque exportado"/>
-  </header>
-  <detail name="Linha" height="6"/>
-</report>
-)");
-        layout.close();
-        auto report = std::make_unique<vorna::report::Report>(layoutPath);
-        report->setPipeline("rows", std::make_unique<NoRows>());
-        return report;
-    }
 
     QTemporaryDir dir;
     vorna::db::Query query{databases, "Data_Base"};
@@ -180,7 +150,7 @@ TEST_F(FormExports, ReadSpreadsheetAsksBeforeReplacingAndLetsQueryErrorsThrough)
 
 TEST_F(FormExports, ExportDialogWritesTheChosenFormatToTheTypedPath)
 {
-    auto report = titleReport();
+    auto report = titleReport(dir);
     TF_RelatorioExportar dialog;
     dialog.Q_Registro = &query;
     dialog.ppRelatorio = report.get();
