@@ -28,11 +28,11 @@ public:
     /// Where a derived window puts its panels, below the toolbar.
     QVBoxLayout *bodyLayout() const { return m_body; }
 
+    /// Adds a widget to ToolBar1 after the ones there.
+    void addToolWidget(QWidget *widget);
+
 protected:
     void showEvent(QShowEvent *event) override;
-    /// ToolBar1's row: a derived window adds its buttons after the ones there.
-    QHBoxLayout *toolBarRow() const { return m_buttons; }
-    void addToolWidget(QWidget *widget);
 
 private:
     QHBoxLayout *m_buttons = nullptr;
