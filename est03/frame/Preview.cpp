@@ -3,6 +3,7 @@
 #include "platform/text/Formats.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 
 #include <QInputDialog>
@@ -311,12 +312,35 @@ void TF_Preview::AdrockComboBox1Change()
     ui.NumEdit1->setFocus();
 }
 
+namespace {
+
+// The find dialog's texts in the library's language (Portuguese, Spanish, English).
+struct FindTexts
+{
+    const char *title;
+    const char *label;
+    const char *notFound;
+};
+
+const FindTexts &findTexts()
+{
+    static const FindTexts texts[] = {
+        {"Localizar", "Texto a localizar:", "Texto não encontrado: \"%1\"."},
+        {"Buscar", "Texto a buscar:", "Texto no encontrado: \"%1\"."},
+        {"Find", "Text to find:", "Text not found: \"%1\"."},
+    };
+    const int language = ui::LanguageDispatcher::instance().activeLanguage();
+    return texts[(language >= 1 && language <= 3 ? language : 1) - 1];
+}
+
+} // namespace
+
 void TF_Preview::LocalizarClick()
 {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("F_Localizar"));
-    dialog.setWindowTitle(QStringLiteral("Localizar"));
-    dialog.setLabelText(QStringLiteral("Texto a localizar:"));
+    dialog.setWindowTitle(QString::fromUtf8(findTexts().title));
+    dialog.setLabelText(QString::fromUtf8(findTexts().label));
     dialog.setTextValue(m_findText);
     if (dialog.exec() != QDialog::Accepted || dialog.textValue().isEmpty())
         return;
@@ -335,7 +359,7 @@ void TF_Preview::findText(const QString &text)
 {
     m_findText = text;
     if (!ui.ppViewer1->findNext(text))
-        ui::showInformation(QStringLiteral("Texto não encontrado: \"%1\".").arg(text));
+        ui::showInformation(QString::fromUtf8(findTexts().notFound).arg(text));
 }
 
 } // namespace vorna::est03::frame

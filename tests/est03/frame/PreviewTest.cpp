@@ -8,6 +8,7 @@
 #include "platform/report/DataCursor.h"
 #include "platform/report/PageViewer.h"
 #include "platform/report/Report.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "tests/support/EditInk.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
@@ -541,6 +542,14 @@ TEST_F(PreviewTest, FindTextTurnsToTheMatchAndSaysWhenThereIsNone)
         ASSERT_EQ(dialogs.messages.size(), 1);
         EXPECT_EQ(dialogs.messages[0].kind, vorna::ui::MessageKind::Information);
         EXPECT_EQ(dialogs.messages[0].text, "Texto não encontrado: \"Câmara 9\".");
+
+        // In the user's language.
+        vorna::ui::LanguageDispatcher::instance().setActiveLanguage(2);
+        answer(QStringLiteral("Câmara 9"));
+        find();
+        vorna::ui::LanguageDispatcher::instance().setActiveLanguage(1);
+        ASSERT_EQ(dialogs.messages.size(), 2);
+        EXPECT_EQ(dialogs.messages[1].text, "Texto no encontrado: \"Câmara 9\".");
     });
 }
 
