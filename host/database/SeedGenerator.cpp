@@ -996,10 +996,12 @@ SeedSummary buildInto(const QString &path, const SeedOptions &options, double no
                           rc);
     // One transaction without a journal: a failed build is thrown away whole. Each index
     // is made by a scan of the whole box table; mapped, the scans read the file in place
-    // rather than copying every page through the cache.
+    // rather than copying every page through the cache. The index sorts work in runs of a
+    // cache's size (16 MB) merged from temporary files: one sort in memory of a whole large
+    // plant outgrows the processor's caches and costs more per box the larger the plant.
     executeScript(handle.db,
                   "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
-                  "PRAGMA cache_size = -65536; PRAGMA temp_store = MEMORY; "
+                  "PRAGMA cache_size = -16384; PRAGMA temp_store = FILE; "
                   "PRAGMA mmap_size = 1073741824;",
                   "build settings");
     createTables(handle.db);
