@@ -41,11 +41,7 @@ const char *const kHand =
 // Steps the hand-written statement to its end; returns the rows.
 int runHand(sqlite3 *db)
 {
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, kHand, -1, &stmt, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "hand text: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
+    sqlite3_stmt *stmt = bench::prepareBare(db, kHand);
     sqlite3_bind_int(stmt, 1, 1);
     int rows = 0;
     while (sqlite3_step(stmt) == SQLITE_ROW)

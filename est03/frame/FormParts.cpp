@@ -78,6 +78,19 @@ QToolButton *makeToolButton(QWidget *parent, const char *objectName)
     return b;
 }
 
+bool clearActiveControl(QWidget *form)
+{
+    const auto focusedInForm = [form] {
+        QWidget *focused = QApplication::focusWidget();
+        return focused && form->isAncestorOf(focused) ? focused : nullptr;
+    };
+    QWidget *focused = focusedInForm();
+    if (!focused)
+        return true;
+    focused->clearFocus();
+    return focusedInForm() == nullptr;
+}
+
 void centreOnScreen(QWidget *window)
 {
     if (QScreen *screen = window->screen())

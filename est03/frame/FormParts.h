@@ -25,6 +25,10 @@ ToolBarStrip buildToolBarStrip(QWidget *form);
 /// A toolbar speed button: 65 x 26, flat, the glyph above the caption, bold navy text.
 QToolButton *makeToolButton(QWidget *parent, const char *objectName);
 
+/// Sets the form's active control to none: the focused control loses the focus, so its exit
+/// check runs. Returns false when the check rejected the value and took the focus back.
+bool clearActiveControl(QWidget *form);
+
 /// Puts a window in the middle of its screen's free area.
 void centreOnScreen(QWidget *window);
 

@@ -152,11 +152,8 @@ void TF_Print_Form5::runCommand(const Handler &kept, QObject *sender)
 {
     // Taking the focus off the control being edited runs its exit check first; a check
     // that rejects the value gives the focus back to its control, and the command waits.
-    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
-        focused->clearFocus();
-        if (QWidget *back = QApplication::focusWidget(); back && isAncestorOf(back))
-            ui::abortSilently();
-    }
+    if (!clearActiveControl(this))
+        ui::abortSilently();
     if (BotaoClicado)
         ui::abortSilently(); // a second click while one runs is dropped without a word
     BotaoClicado = true;

@@ -142,8 +142,7 @@ TF_Consult_Form5::~TF_Consult_Form5() = default;
 
 void TF_Consult_Form5::B_LocalizaClick()
 {
-    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
+    clearActiveControl(this);
 }
 
 void TF_Consult_Form5::CliqueTitulo(db::Query &query, const QString &fieldName)

@@ -144,11 +144,9 @@ void Query::open()
         beforeOpen(*this);
     bindAndExecute();
     buildFields();
-    m_rows.reset(fieldCount());
-    m_fetching = true;
     m_current = 0;
     // A forward-only query reads a few rows now, which the column types are taken from.
-    fetchTo(m_forwardOnly ? kTypeSampleRows - 1 : std::numeric_limits<int>::max());
+    startReading(m_forwardOnly ? kTypeSampleRows : std::numeric_limits<int>::max());
     inferFieldTypes();
     m_active = true;
     m_bof = true;
@@ -246,12 +244,17 @@ void Query::moveTo(int row)
         m_rows.dropBefore(m_current - kRowsKeptBehind);
 }
 
+void Query::startReading(int rows)
+{
+    m_rows.reset(fieldCount());
+    m_fetching = true;
+    fetchTo(rows - 1);
+}
+
 void Query::rerun()
 {
     bindAndExecute();
-    m_rows.reset(fieldCount());
-    m_fetching = true;
-    fetchTo(0);
+    startReading(1);
 }
 
 void Query::first()

@@ -118,6 +118,8 @@ private:
     /// Reads rows from the statement until row is cached or the rows end; false at the end.
     bool fetchTo(int row);
     void moveTo(int row);
+    /// Empties the cache and reads the first rows of the statement just executed.
+    void startReading(int rows);
     void rerun();
     void checkActive() const;
 

@@ -16,12 +16,12 @@ QRectF toDevice(const QRectF &mm, double k)
 }
 
 // What a pen is made of; a text pen is the colour alone, as QPainter makes it.
-struct PenSpec
+struct PenLook
 {
     QColor color;
     double widthPt = -1; // < 0: a text pen
     Qt::PenStyle style = Qt::SolidLine;
-    bool operator==(const PenSpec &) const = default;
+    bool operator==(const PenLook &) const = default;
 };
 
 } // namespace
@@ -33,23 +33,23 @@ struct PagePainter::Items
     QPainter &p;
     double k;
     std::optional<size_t> font;
-    std::optional<PenSpec> pen;
+    std::optional<PenLook> pen;
     std::optional<std::optional<QColor>> brush; // the fill colour, or none
 
-    void setPen(const PenSpec &spec)
+    void setPen(const PenLook &wanted)
     {
-        if (pen == spec)
+        if (pen == wanted)
             return;
-        pen = spec;
-        if (spec.style == Qt::NoPen) {
+        pen = wanted;
+        if (wanted.style == Qt::NoPen) {
             p.setPen(Qt::NoPen);
             return;
         }
-        if (spec.widthPt < 0) {
-            p.setPen(spec.color);
+        if (wanted.widthPt < 0) {
+            p.setPen(wanted.color);
             return;
         }
-        QPen line(spec.color, std::max(spec.widthPt * kMmPerPoint * k, 0.5), spec.style);
+        QPen line(wanted.color, std::max(wanted.widthPt * kMmPerPoint * k, 0.5), wanted.style);
         line.setCapStyle(Qt::FlatCap);
         p.setPen(line);
     }
@@ -84,7 +84,7 @@ struct PagePainter::Items
 
     void operator()(const BoxItem &b)
     {
-        setPen(b.outline ? PenSpec{b.outlineColor, b.outlineWidthPt, Qt::SolidLine} : PenSpec{{}, 0, Qt::NoPen});
+        setPen(b.outline ? PenLook{b.outlineColor, b.outlineWidthPt, Qt::SolidLine} : PenLook{{}, 0, Qt::NoPen});
         setBrush(b.fill.alpha() ? std::optional(b.fill) : std::nullopt);
         p.drawRect(toDevice(b.rect, k));
     }
