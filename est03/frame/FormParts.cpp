@@ -13,7 +13,7 @@
 
 namespace vorna::est03::frame {
 
-ToolBarStrip buildToolBarStrip(QWidget *form)
+ToolBarStrip buildToolBarStrip(QWidget *form, const char *toolBarName)
 {
     auto *outer = new QVBoxLayout(form);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -36,7 +36,7 @@ ToolBarStrip buildToolBarStrip(QWidget *form)
     panelLayout->addWidget(top);
 
     auto *toolBar = new QWidget(panel);
-    toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar->setObjectName(QString::fromLatin1(toolBarName));
     toolBar->setFixedHeight(30);
     auto *buttons = new QHBoxLayout(toolBar);
     buttons->setContentsMargins(0, 0, 0, 0);

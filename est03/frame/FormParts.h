@@ -18,9 +18,9 @@ struct ToolBarStrip
     QVBoxLayout *body;    // below the strip, where a window puts its panels
 };
 
-/// Panel_ToolBar (37 pixels, white) with Panel_TopToolBar, ToolBar1 and Bevel_Panel, at the
-/// top of the form, which gets a layout of its own.
-ToolBarStrip buildToolBarStrip(QWidget *form);
+/// Panel_ToolBar (37 pixels, white) with Panel_TopToolBar, the button row (ToolBar1 unless
+/// named otherwise) and Bevel_Panel, at the top of the form, which gets a layout of its own.
+ToolBarStrip buildToolBarStrip(QWidget *form, const char *toolBarName = "ToolBar1");
 
 /// A toolbar speed button: 65 x 26, flat, the glyph above the caption, bold navy text.
 QToolButton *makeToolButton(QWidget *parent, const char *objectName);

@@ -4,6 +4,7 @@
 #include "est03/frame/FormParts.h"
 #include "platform/db/Query.h"
 #include "platform/ui/LibraryApplication.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,11 +148,7 @@ void TF_Consult_Form5::B_LocalizaClick()
 
 void TF_Consult_Form5::CliqueTitulo(db::Query &query, const QString &fieldName)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restore
-    {
-        ~Restore() { QApplication::restoreOverrideCursor(); }
-    } restore;
+    const ui::WaitCursor waiting;
     static const QString kOrderBy = QStringLiteral("/* Clausula ORDER BY */");
     QStringList lines = query.sql();
     int marker = 0;
