@@ -96,6 +96,7 @@ private:
     {
         Attributes a(include);
         const QString ref = a.required(QStringLiteral("ref"), QStringLiteral("fragment reference"));
+        const double dx = a.number(QStringLiteral("dx"), 0.0);
         const double dy = a.number(QStringLiteral("dy"), 0.0);
         a.finish();
         const qsizetype hash = ref.indexOf(u'#');
@@ -126,21 +127,71 @@ private:
         if (m_includedNodes > kMaxIncludedNodes)
             fail(include, QStringLiteral("includes bring in more than %1 elements at '%2'").arg(kMaxIncludedNodes).arg(ref));
         Node copy = *found;
+        substitute(include, copy, ref);
         m_chain.append(key);
         expand(copy);
         m_chain.removeLast();
-        for (Node &element : copy.children) {
-            const QString *top = element.attribute(QStringLiteral("top"));
-            element.setAttribute(QStringLiteral("top"), QString::number((top ? top->toDouble() : 0.0) + dy, 'g', 12));
-        }
+        for (Node &element : copy.children)
+            shift(element, dx, dy);
         override(include, copy, ref);
         return std::move(copy.children);
+    }
+
+    static void shift(Node &element, double dx, double dy)
+    {
+        const auto move = [&element](const QString &attribute, double by) {
+            const QString *at = element.attribute(attribute);
+            element.setAttribute(attribute, QString::number((at ? at->toDouble() : 0.0) + by, 'g', 12));
+        };
+        move(QStringLiteral("top"), dy);
+        if (dx == 0.0)
+            return;
+        if (element.attribute(QStringLiteral("right")))
+            move(QStringLiteral("right"), -dx);
+        else
+            move(QStringLiteral("left"), dx);
+    }
+
+    // Replaces ${name} in every attribute of the fragment's copy by the value of the
+    // include's <param name="name" value="..."/>; a placeholder left without a value is a
+    // fault of the including layout.
+    static void substitute(const Node &include, Node &copy, const QString &ref)
+    {
+        QList<QPair<QString, QString>> params;
+        for (const Node &param : include.children) {
+            if (param.tag != QLatin1String("param"))
+                continue;
+            Attributes a(param);
+            params.append({QStringLiteral("${%1}").arg(a.required(QStringLiteral("name"), QStringLiteral("parameter name"))),
+                           a.text(QStringLiteral("value"))});
+            a.finish();
+        }
+        replaceIn(copy, params, include, ref);
+    }
+
+    static void replaceIn(Node &node, const QList<QPair<QString, QString>> &params, const Node &include,
+                          const QString &ref)
+    {
+        for (auto &[attribute, value] : node.attributes) {
+            for (const auto &[placeholder, replacement] : params)
+                value.replace(placeholder, replacement);
+            const qsizetype open = value.indexOf(QLatin1String("${"));
+            if (open >= 0) {
+                const qsizetype close = value.indexOf(u'}', open);
+                const QString name = value.mid(open + 2, close < 0 ? -1 : close - open - 2);
+                fail(include, QStringLiteral("fragment '%1' needs a value for '%2'").arg(ref, name));
+            }
+        }
+        for (Node &child : node.children)
+            replaceIn(child, params, include, ref);
     }
 
     // Applies the include's <set name="element" attribute="value"/> to the fragment's copy.
     static void override(const Node &include, Node &copy, const QString &ref)
     {
         for (const Node &set : include.children) {
+            if (set.tag == QLatin1String("param"))
+                continue;
             if (set.tag != QLatin1String("set"))
                 fail(set, QStringLiteral("unknown element '%1' in an include").arg(set.tag));
             const QString *name = set.attribute(QStringLiteral("name"));

@@ -20,9 +20,11 @@
 // colour values (8454143 is red 255, green 255, blue 128) or "#rrggbb".
 //
 // A frame shared by several templates lives in its own file, <frame><fragment name="...">
-// elements </fragment></frame>, and is placed with <include ref="frame.xml#heading" dy="0">
-// [<set name="element" attribute="value"/>...] </include>; the path is relative to the
-// including file, dy moves the fragment down, and set overrides attributes by element name.
+// elements </fragment></frame>, and is placed with <include ref="frame.xml#heading" dx="0" dy="0">
+// [<param name="p" value="..."/>...] [<set name="element" attribute="value"/>...] </include>;
+// the path is relative to the including file, dx and dy move the fragment right and down,
+// param fills every ${p} in the fragment's attributes (so one fragment can be placed twice,
+// with its own names and groups), and set overrides attributes by element name.
 
 #include "platform/report/Template.h"
 

@@ -94,10 +94,37 @@ TEST_F(LayoutFiles, IncludedFrameTakesTheIncludingTemplatesOverrides)
     EXPECT_THROW(stock.element("nada"), ReportError);
 }
 
+TEST_F(LayoutFiles, AFragmentPlacedTwiceTakesEachIncludesParametersAndShift)
+{
+    write("parts.xml", "<frame><fragment name=\"soma\">"
+                       "<label name=\"cap${grupo}\" left=\"1\" top=\"1\" width=\"20\" height=\"3\" text=\"Total ${grupo}\"/>"
+                       "<calc name=\"sum${grupo}\" field=\"PESO\" resetGroup=\"${grupo}\" right=\"2\" top=\"1\" width=\"15\" "
+                       "height=\"3\"/></fragment></frame>");
+    const QString twice = write("twice.xml", "<report name=\"rptTwice\" pipeline=\"plX\">"
+                                            "<group name=\"grpA\" field=\"A\"><groupFooter name=\"gfA\" height=\"5\">"
+                                            "<include ref=\"parts.xml#soma\" dx=\"10\"><param name=\"grupo\" value=\"grpA\"/>"
+                                            "</include></groupFooter></group>"
+                                            "<detail name=\"dtl\"/><summary name=\"smry\" height=\"5\">"
+                                            "<include ref=\"parts.xml#soma\" dy=\"2\"><param name=\"grupo\" value=\"\"/>"
+                                            "<set name=\"cap\" text=\"Total Geral\"/></include></summary></report>");
+    Report report(twice);
+    const double printable = report.pageSetup().printableWidth();
+    EXPECT_EQ(report.element<Label>("capgrpA").text(), "Total grpA");
+    EXPECT_EQ(report.element<Label>("cap").text(), "Total Geral");
+    EXPECT_EQ(report.element("capgrpA").rect(), QRectF(11, 1, 20, 3));
+    EXPECT_EQ(report.element("cap").rect(), QRectF(1, 3, 20, 3));
+    // A fragment anchored at the right margin moves right as well (its distance shrinks).
+    EXPECT_NEAR(report.element("sumgrpA").left(), printable - 2 + 10 - 15, 1e-9);
+    EXPECT_NEAR(report.element("sum").left(), printable - 2 - 15, 1e-9);
+    EXPECT_EQ(report.element<Calc>("sumgrpA").resetGroup(), "grpA");
+    EXPECT_EQ(report.element<Calc>("sum").resetGroup(), "");
+}
+
 TEST_F(LayoutFiles, FaultyLayoutsAreRefusedNamingFileLineAndElement)
 {
     write("frame.xml", "<frame>\n<fragment name=\"footer\">\n"
-                                             "<label name=\"lblRodape\" text=\"x\"/>\n</fragment>\n</frame>\n");
+                       "<label name=\"lblRodape\" text=\"x\"/>\n</fragment>\n"
+                       "<fragment name=\"soma\"><calc name=\"sum${grupo}\" field=\"PESO\"/></fragment>\n</frame>\n");
     // Element-level cases sit on line 3 of this skeleton.
     const QString skeleton = "<report name=\"rptBad\" pipeline=\"plX\">\n<detail name=\"dtlBad\" height=\"4\">\n%1\n"
                              "</detail>\n</report>\n";
@@ -139,6 +166,8 @@ TEST_F(LayoutFiles, FaultyLayoutsAreRefusedNamingFileLineAndElement)
         {"<include ref=\"frame.xml#footer\"><set name=\"lblNada\" text=\"y\"/></include>", 3, "'lblNada'",
          "no element of that name in fragment 'frame.xml#footer'"},
         {"<include ref=\"frame.xml\"/>", 3, "<include>", "reference 'frame.xml' is not file#fragment"},
+        {"<include ref=\"frame.xml#soma\"/>", 3, "<include>", "fragment 'frame.xml#soma' needs a value for 'grupo'"},
+        {"<include ref=\"frame.xml#soma\"><param value=\"A\"/></include>", 3, "<param>", "missing parameter name"},
         {"<subreport name=\"srX\" pipeline=\"plY\" columns=\"6 x\"><detail/></subreport>", 3, "'srX'",
          "column position 'x' is not a number"},
         {"<subreport name=\"srX\" pipeline=\"plY\"><title/></subreport>", 3, "'srX'", "the sub-report has no detail band"},
