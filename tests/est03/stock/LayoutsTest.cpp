@@ -144,7 +144,7 @@ QStringList textsOf(const ReportDocument &doc, const QString &source)
     return out;
 }
 
-struct Template
+struct TemplateCase
 {
     const char *layout;
     const char *title;
@@ -161,12 +161,12 @@ struct Template
     int pages;
 };
 
-void PrintTo(const Template &t, std::ostream *os)
+void PrintTo(const TemplateCase &t, std::ostream *os)
 {
     *os << t.layout;
 }
 
-const Template kTemplates[] = {
+const TemplateCase kTemplates[] = {
     {"ppReport_Linha", "Estoque Físico por Linha de Produto (Sintético)", "fldEmpresa", "FRIGORIFICO MODELO", "fldUsuario",
      "OPERADOR", "sumCaixasEndgrpLinha", {"1.234"}, "sumCaixas", "1.244", "fldMedia", {"12,34"}, 1},
     {"ppReport_Contrato", "Estoque Físico por Contrato (Sintético)", "fldEmpresa", "FRIGORIFICO MODELO", "fldUsuario",
@@ -207,13 +207,13 @@ const Template kTemplates[] = {
      {"123,400"}, 1},
 };
 
-class EveryTemplate : public StockLayouts, public ::testing::WithParamInterface<Template>
+class EveryTemplate : public StockLayouts, public ::testing::WithParamInterface<TemplateCase>
 {
 };
 
 TEST_P(EveryTemplate, PrintsItsFrameLinesAndSums)
 {
-    const Template &t = GetParam();
+    const TemplateCase &t = GetParam();
     createTables(t.layout);
     addStandardRows(declaredPipelines(t.layout).front().first);
     auto r = report(t.layout);
@@ -234,7 +234,7 @@ TEST_P(EveryTemplate, PrintsItsFrameLinesAndSums)
 }
 
 INSTANTIATE_TEST_SUITE_P(StockLayouts, EveryTemplate, ::testing::ValuesIn(kTemplates),
-                         readable::numberedBy(&Template::layout));
+                         readable::numberedBy(&TemplateCase::layout));
 
 TEST_F(StockLayouts, TheTraceabilityTemplatePrintsOnLandscapeAndTheChamberAddressOnesOnLetter)
 {
@@ -383,7 +383,7 @@ TEST_F(StockLayouts, TheProductTemplateWithoutTitleOnItsFirstListAndTheSecondFol
 TEST_F(StockLayouts, EveryTemplateWritesAReadablePdf)
 {
     const QString keep = qEnvironmentVariable("LAYOUTS_PDF_DIR");
-    for (const Template &t : kTemplates) {
+    for (const TemplateCase &t : kTemplates) {
         SCOPED_TRACE(t.layout);
         createTables(t.layout);
         const QString main = declaredPipelines(t.layout).front().first;
