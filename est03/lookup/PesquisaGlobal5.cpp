@@ -110,8 +110,7 @@ void TF_PesquisaGlobal5::showEvent(QShowEvent *event)
 void TF_PesquisaGlobal5::FormShow()
 {
     if (m_wordSearch) {
-        Word_Search->setFocus();
-        Word_Search->selectAll();
+        focusSearchText();
     } else {
         grid()->setFocus();
     }

@@ -320,8 +320,7 @@ void TF_PesquisaGlobal5Report::showEvent(QShowEvent *event)
 
 void TF_PesquisaGlobal5Report::FormShow()
 {
-    Word_Search->setFocus();
-    Word_Search->selectAll();
+    focusSearchText();
     chkInativos->setChecked(false);
     chkAtivos->setChecked(true);
     if (isVisible())

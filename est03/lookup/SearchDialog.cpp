@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -353,6 +354,27 @@ void SearchDialog::OK1Click()
 void SearchDialog::Cancela1Click()
 {
     B_Cancela->click();
+}
+
+void SearchDialog::focusSearchText()
+{
+    m_searchText->setFocus();
+    m_searchText->selectAll();
+    m_selectWhenActive = true;
+}
+
+void SearchDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The window system's activation can drop the selection made while showing; it is made
+    // again once the window is active.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_selectWhenActive) {
+        m_selectWhenActive = false;
+        QTimer::singleShot(0, m_searchText, [text = m_searchText] {
+            if (text->hasFocus())
+                text->selectAll();
+        });
+    }
 }
 
 void SearchDialog::keyPressEvent(QKeyEvent *event)

@@ -124,7 +124,11 @@ protected:
     void OK1Click();
     void Cancela1Click();
 
+    /// Puts the focus in the search text with all of it selected, as left from the last use.
+    void focusSearchText();
+
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     /// The query's current record follows the grid's current row.
@@ -138,6 +142,7 @@ private:
     QWidget *m_searchBar = nullptr;
     QLineEdit *m_searchText = nullptr;
     KeyReach m_reach;
+    bool m_selectWhenActive = false;
     int m_toolCount = 0;
     QHBoxLayout *m_toolRow = nullptr;
 };
