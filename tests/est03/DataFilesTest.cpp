@@ -2,6 +2,7 @@
 // template or layout fails here, not in a user's run. Query templates are read, scanned and
 // prepared on a plant database built from the demo schema; report layouts load with the
 // report engine (which loads the frames they include); frames are well-formed.
+#include "est03/shell/ClauseMarkers.h"
 #include "platform/db/Error.h"
 #include "platform/db/SqlFile.h"
 #include "platform/report/Report.h"
@@ -11,6 +12,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -40,6 +42,20 @@ QString rootTag(const QString &path)
     return xml.hasError() ? xml.errorString() : tag;
 }
 
+// A template that offers several orderings carries each as a clause, all switched on as
+// written; a handler always keeps exactly one. The text as it prepares: the first one kept.
+QString withOneOrdering(const QString &sql)
+{
+    static const QRegularExpression open(QStringLiteral(R"(/\*(P_ORDER_\w+)\(I\)\*/)"));
+    QStringList others;
+    for (const QRegularExpressionMatch &m : open.globalMatch(sql))
+        if (!others.contains(m.captured(1)))
+            others << m.captured(1);
+    if (!others.isEmpty())
+        others.removeFirst();
+    return vorna::est03::shell::alternaClausulas(sql, others, false);
+}
+
 class DataFilesTest : public PlantDatabaseTest
 {
 };
@@ -51,6 +67,7 @@ TEST_F(DataFilesTest, EveryQueryTemplatePreparesOnThePlantDatabase)
         vorna::db::Query query(hostDatabases, "HOST_DB");
         vorna::db::loadSql(query, file);
         EXPECT_FALSE(query.sql().isEmpty());
+        query.setSqlText(withOneOrdering(query.sqlText()));
         EXPECT_NO_THROW(query.prepare());
     }
 }
