@@ -26,7 +26,7 @@ inline QString plantFile(qint64 boxes)
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../bench-data");
     QDir().mkpath(folder);
     // The version follows the generator's output: bump it when the schema or indexes change.
-    const QString path = QStringLiteral("%1/plant-v2-%2.db").arg(folder).arg(boxes);
+    const QString path = QStringLiteral("%1/plant-v3-%2.db").arg(folder).arg(boxes);
     if (!QFileInfo::exists(path)) {
         std::printf("building a plant of %lld boxes in %s...\n", boxes, qPrintable(path));
         std::fflush(stdout);

@@ -13,7 +13,10 @@
 --     flags end the column list so that the index covers the statement (3.40 does not
 --     count the index's WHERE as columns it holds);
 --   * the slaughter-line, nomenclature and separation-lot groupings reach quartering and
---     automatic-production rows by the box id.
+--     automatic-production rows by the box id;
+--   * the slaughter-lot filter goes the other way: from the lot numbers of the IN-list to the
+--     lots, their slaughter records and the quartering rows of those records, whose box ids
+--     the statement keeps.
 -- Every other join of the templates goes from the box to a primary key.
 
 CREATE INDEX IF NOT EXISTS "VORNA_PCP.IX_LOTE_ENTRADA_PRODUTO"
@@ -38,5 +41,11 @@ CREATE INDEX IF NOT EXISTS "VORNA_PCP.IX_LOTE_ENTRADA_DATA_ETIQUETA"
 
 CREATE INDEX IF NOT EXISTS "VORNA_PCP.IX_QUARTEIO_LOTE_ENTRADA"
     ON "VORNA_PCP.QUARTEIO" (ID_LOTE_ENTRADA);
+CREATE INDEX IF NOT EXISTS "VORNA_PCP.IX_QUARTEIO_REGISTRO_ABATE"
+    ON "VORNA_PCP.QUARTEIO" (ID_REGISTRO_ABATE);
+CREATE INDEX IF NOT EXISTS "VORNA_PEC.IX_REGISTRO_ABATE_LOTE"
+    ON "VORNA_PEC.REGISTRO_ABATE" (ID_LOTE_ABATE);
+CREATE INDEX IF NOT EXISTS "VORNA_PEC.IX_LOTE_ABATE_NUMERO"
+    ON "VORNA_PEC.LOTE_ABATE" (NUMERO_LOTE);
 CREATE UNIQUE INDEX IF NOT EXISTS "VORNA_PCP.IX_PRODUCAO_AUTOMATICA_LOTE_ENTRADA"
     ON "VORNA_PCP.PRODUCAO_AUTOMATICA" (ID_LOTE_ENTRADA);
