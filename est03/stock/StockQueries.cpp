@@ -1,0 +1,85 @@
+#include "est03/stock/StockQueries.h"
+
+#include "est03/shell/LibraryQuery.h"
+#include "est03/stock/StockHandlers.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/SqlFile.h"
+
+namespace vorna::est03::stock {
+
+namespace {
+
+QString templatePath(const QString &name)
+{
+    return QStringLiteral(":/est03/stock/sql/%1.sql").arg(name);
+}
+
+// Date columns whose type the engine cannot see through the inline views and DECODEs.
+const char *const kDateColumns[] = {"DATA_PRODUCAO", "DATA_VALIDADE", "DATA_ETIQUETA",
+                                    "P_DATA_INICIAL", "P_DATA_FINAL", "DATA_BASE"};
+
+} // namespace
+
+StockQueries::StockQueries()
+    : StockQueries(shell::libraryDatabases(), shell::libraryDatabaseName())
+{
+}
+
+StockQueries::StockQueries(db::DatabaseList &databases, const QString &databaseName)
+{
+    for (const StockMember &member : stockMembers())
+        add(databases, databaseName, member.name);
+    add(databases, databaseName, kParametrosQuery);
+
+    for (const StockMember &member : stockMembers()) {
+        const db::Query *master = member.master.isEmpty() ? nullptr : &query(member.master);
+        query(member.name).beforeOpen = [this, &member, master](db::Query &q) {
+            runBeforeOpen(member, q, filters, master);
+        };
+    }
+}
+
+StockQueries::~StockQueries() = default;
+
+void StockQueries::add(db::DatabaseList &databases, const QString &databaseName, const QString &name)
+{
+    auto q = std::make_unique<db::Query>(databases, databaseName);
+    db::loadSql(*q, templatePath(name));
+    for (const char *column : kDateColumns)
+        q->defineField(QLatin1String(column), db::FieldType::DateTime);
+    m_byName.insert(name, q.get());
+    m_queries.push_back(std::move(q));
+}
+
+db::Query &StockQueries::query(const QString &name) const
+{
+    db::Query *q = m_byName.value(name);
+    if (!q)
+        throw db::DbError(QStringLiteral("The stock report has no query '%1'").arg(name));
+    return *q;
+}
+
+db::Query &StockQueries::openSynthetic(const QString &name)
+{
+    db::Query &q = query(name);
+    q.close();
+    bindRunParameters(q, filters);
+    q.open();
+    return q;
+}
+
+db::Query &StockQueries::openAnalytic(const QString &name)
+{
+    db::Query &q = query(name);
+    q.close();
+    q.open();
+    return q;
+}
+
+QString StockQueries::templateText(const QString &name)
+{
+    return db::readSqlFile(templatePath(name));
+}
+
+} // namespace vorna::est03::stock
