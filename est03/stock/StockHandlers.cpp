@@ -4,6 +4,9 @@
 #include "platform/db/Query.h"
 #include "platform/text/Formats.h"
 
+#include <functional>
+#include <vector>
+
 namespace vorna::est03::stock {
 
 namespace {
@@ -44,9 +47,13 @@ public:
     {
     }
 
+    // The clause list off, then the slots in use on, as the handler table says. The
+    // switching is done on the text and the result written back once, and only when it
+    // differs: an analytic member reopened for the next master row usually ends with the
+    // text it had, and so keeps its prepared statement. The values are bound after, in the
+    // order the slots gave them.
     void run()
     {
-        shell::AlternaClausulasSQL(q, clauseNames(m), false);
         if (m.isAnalytic())
             bindAnalyticAlways();
         if (m.bindsBlockedProduction)
@@ -69,6 +76,13 @@ public:
         ordering();
         if (m.kind == MemberKind::ChamberAddress)
             bindChamberAddressAlways();
+
+        const QString text = shell::alternaClausulas(
+            shell::alternaClausulas(q.sqlText(), clauseNames(m), false), restored, true);
+        if (text != q.sqlText())
+            q.setSqlText(text);
+        for (const auto &bind : bindings)
+            bind(q);
     }
 
 private:
@@ -76,10 +90,23 @@ private:
     // member finds most values bound by the run.
     bool bindsSlots() const { return m.kind != MemberKind::Synthetic; }
 
-    void on(const QString &name) { shell::AlternaClausulasSQL(q, {name}, true); }
-    void setFloat(const char *name, double value) { q.paramByName(QLatin1String(name)).setAsFloat(value); }
-    void setDate(const char *name, text::Days value) { q.paramByName(QLatin1String(name)).setAsDate(value); }
-    void setText(const QString &name, const QString &value) { q.paramByName(name).setAsString(value); }
+    void on(const QString &name) { restored << name; }
+    void setFloat(const char *name, double value)
+    {
+        bindings.push_back([name, value](db::Query &query) { query.paramByName(QLatin1String(name)).setAsFloat(value); });
+    }
+    void setDate(const char *name, text::Days value)
+    {
+        bindings.push_back([name, value](db::Query &query) { query.paramByName(QLatin1String(name)).setAsDate(value); });
+    }
+    void setDateTime(const char *name, text::Days value)
+    {
+        bindings.push_back([name, value](db::Query &query) { query.paramByName(QLatin1String(name)).setAsDateTime(value); });
+    }
+    void setText(const QString &name, const QString &value)
+    {
+        bindings.push_back([name, value](db::Query &query) { query.paramByName(name).setAsString(value); });
+    }
 
     QString masterText(const char *field) const { return master->fieldByName(QLatin1String(field)).asString(); }
     double masterNumber(const char *field) const { return master->fieldByName(QLatin1String(field)).asFloat(); }
@@ -243,9 +270,9 @@ private:
         if (f.vUtilizaFiltroDataBase > 0) {
             on(QStringLiteral("P_DATA_BASE"));
             if (m.kind == MemberKind::ChamberAddress)
-                bindBaseDate(q, f);
+                bindings.push_back([this](db::Query &query) { bindBaseDate(query, f); });
             else if (bindsSlots())
-                q.paramByName(QStringLiteral("DATA_BASE")).setAsDateTime(f.dataBase);
+                setDateTime("DATA_BASE", f.dataBase);
         }
     }
 
@@ -317,6 +344,8 @@ private:
     db::Query &q;
     const StockFilters &f;
     const db::Query *master;
+    QStringList restored;                                  // the slots' clauses, in order
+    std::vector<std::function<void(db::Query &)>> bindings; // what they bind, in order
 };
 
 } // namespace
