@@ -42,8 +42,8 @@ class Opening
 {
 public:
     Opening(const StockMember &member, db::Query &query, const StockFilters &filters,
-            const db::Query *masterQuery)
-        : m(member), q(query), f(filters), master(masterQuery)
+            const db::Query *masterQuery, SwitchedText *lastSwitch)
+        : m(member), q(query), f(filters), master(masterQuery), last(lastSwitch)
     {
     }
 
@@ -77,10 +77,15 @@ public:
         if (m.kind == MemberKind::ChamberAddress)
             bindChamberAddressAlways();
 
-        const QString text = shell::alternaClausulas(
-            shell::alternaClausulas(q.sqlText(), clauseNames(m), false), restored, true);
-        if (text != q.sqlText())
-            q.setSqlText(text);
+        if (!last || last->restored != restored || last->lines != q.sql()) {
+            const QString current = q.sqlText();
+            const QString text =
+                shell::alternaClausulas(shell::alternaClausulas(current, clauseNames(m), false), restored, true);
+            if (text != current)
+                q.setSqlText(text);
+            if (last)
+                *last = {restored, q.sql()};
+        }
         for (const auto &bind : bindings)
             bind(q);
     }
@@ -344,6 +349,7 @@ private:
     db::Query &q;
     const StockFilters &f;
     const db::Query *master;
+    SwitchedText *last;
     QStringList restored;                                  // the slots' clauses, in order
     std::vector<std::function<void(db::Query &)>> bindings; // what they bind, in order
 };
@@ -378,9 +384,9 @@ QStringList clauseNames(const StockMember &member)
 }
 
 void runBeforeOpen(const StockMember &member, db::Query &query, const StockFilters &filters,
-                   const db::Query *master)
+                   const db::Query *master, SwitchedText *last)
 {
-    Opening(member, query, filters, master).run();
+    Opening(member, query, filters, master, last).run();
 }
 
 void bindRunParameters(db::Query &query, const StockFilters &f)

@@ -34,8 +34,8 @@ StockQueries::StockQueries(db::DatabaseList &databases, const QString &databaseN
 
     for (const StockMember &member : stockMembers()) {
         const db::Query *master = member.master.isEmpty() ? nullptr : &query(member.master);
-        query(member.name).beforeOpen = [this, &member, master](db::Query &q) {
-            runBeforeOpen(member, q, filters, master);
+        query(member.name).beforeOpen = [this, &member, master, last = SwitchedText()](db::Query &q) mutable {
+            runBeforeOpen(member, q, filters, master, &last);
         };
     }
 }
