@@ -154,6 +154,21 @@ TEST_F(StockHandlers, CaptionNamesTheCompanyOrAll)
               QStringLiteral("( %1) - %2").arg(code.toInt(), 2, 10, QLatin1Char('0')).arg(name));
 }
 
+TEST_F(StockHandlers, TheParametersQueryReadsTheCompanysLotFlag)
+{
+    const QString set = QStringLiteral("UPDATE VORNA_PCP.PARAMETROS SET IMPRIME_LOTE_ABATE_TESTEIRA = :F WHERE CODIGO_EMPRESA = :C");
+    exec(set, {1, 1});
+    exec(set, {0, 2});
+    vorna::db::Query &q = queries->query(vorna::est03::stock::kParametrosQuery);
+    for (const auto &[company, flag] : {std::pair{1, 1.0}, std::pair{2, 0.0}}) {
+        q.close();
+        q.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(company);
+        q.open();
+        ASSERT_FALSE(q.isEmpty()) << company;
+        EXPECT_EQ(q.field(0).asFloat(), flag) << company;
+    }
+}
+
 TEST_F(StockHandlers, ACodeThatIsNotANumberFailsTheOpening)
 {
     queries->filters.contrato = QStringLiteral("12a");
