@@ -218,7 +218,9 @@ private:
     {
         if (m.tie == MasterTie::ProductionDate || m.tie == MasterTie::ProductionDateSif) {
             on(QStringLiteral("P_DATA"));
-            setDate("P_DATA", master->fieldByName(QStringLiteral("DATA_PRODUCAO")).asDateTime());
+            // The master row's production date as it stands: a "G" label's carries its time of
+            // day, and the master groups by it, so the day alone would lose those boxes.
+            setDateTime("P_DATA", master->fieldByName(QStringLiteral("DATA_PRODUCAO")).asDateTime());
             return;
         }
         if (f.periodo) {

@@ -793,7 +793,7 @@ QList<QStringList> StockModel::analyticRows(const StockMember &member, const Sto
                                            : key(chamber.value("CODIGO_CAMARA")) != key(field("CODIGO_CAMARA")))
                 return false;
         }
-        if (s.ownPeriod && num(box.value("DATA_PRODUCAO")) != std::floor(num(field("DATA_PRODUCAO"))))
+        if (s.ownPeriod && num(box.value("DATA_PRODUCAO")) != num(field("DATA_PRODUCAO")))
             return false;
         if (member.tie == MasterTie::ProductionDateSif && f.quebra == 8
             && (isNull(box.value("CODIGO_SIF")) || isNull(field("CODIGO_SIF"))
