@@ -121,7 +121,7 @@ EnterAsTab::~EnterAsTab()
 
 bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_form)
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_form || !m_active)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     auto *target = static_cast<QWidget *>(watched);

@@ -46,9 +46,14 @@ public:
     ~EnterAsTab() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    /// Key preview on or off; off, Enter reaches the focused control untouched.
+    void setActive(bool active) { m_active = active; }
+    bool isActive() const { return m_active; }
+
 private:
     bool handle(QWidget *target);
     QPointer<QWidget> m_form;
+    bool m_active = true;
 };
 
 } // namespace vorna::est03::frame

@@ -61,6 +61,9 @@ TF_Print_Form5::TF_Print_Form5(QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     QFont font(QStringLiteral("MS Sans Serif"), 8);
+    // Where that face is missing, one of Arial's metrics (as the report layouts use) keeps the
+    // captions within the widths the windows give them.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
     resize(481, 199);
@@ -98,7 +101,17 @@ void TF_Print_Form5::FormCreate()
     connect(B_Visualiza, &QToolButton::clicked, this, ui::guard([this](bool) { ExecutaVisualiza(); }));
     connect(B_Imprime, &QToolButton::clicked, this, ui::guard([this](bool) { ExecutaImprime(); }));
     BotaoClicado = false;
-    new EnterAsTab(this);
+    m_keyPreview = new EnterAsTab(this);
+}
+
+void TF_Print_Form5::setKeyPreview(bool on)
+{
+    m_keyPreview->setActive(on);
+}
+
+bool TF_Print_Form5::keyPreview() const
+{
+    return m_keyPreview->isActive();
 }
 
 void TF_Print_Form5::setCommandHandlers(Handler visualiza, Handler imprime)

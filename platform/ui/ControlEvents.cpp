@@ -18,10 +18,13 @@ bool movedInside(const QEvent *event)
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-bool drops(const std::function<bool(QChar)> &onKeyPress, const QEvent *event)
+// Whether the key goes no further: consumed going down, or a typed character dropped.
+bool stops(const ControlEvents &events, const QKeyEvent *key)
 {
-    const QString typed = static_cast<const QKeyEvent *>(event)->text();
-    return onKeyPress && typed.size() == 1 && typed[0].isPrint() && !onKeyPress(typed[0]);
+    if (events.onKeyDown && events.onKeyDown(key->key(), key->modifiers()))
+        return true;
+    const QString typed = key->text();
+    return events.onKeyPress && typed.size() == 1 && typed[0].isPrint() && !events.onKeyPress(typed[0]);
 }
 
 } // namespace
@@ -53,9 +56,10 @@ bool ControlEvents::eventFilter(QObject *, QEvent *event)
             guarded(onExit);
         return false;
     case QEvent::KeyPress: {
-        bool dropped = false;
-        guarded([&] { dropped = drops(onKeyPress, event); });
-        return dropped;
+        // A handler that fails stops the key too, as the key's action would rest on it.
+        bool stopped = true;
+        guarded([&] { stopped = stops(*this, static_cast<QKeyEvent *>(event)); });
+        return stopped;
     }
     default:
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 // The classic events of a control, on any widget: entering (the focus comes in), exiting (the
-// focus leaves), and a typed character that the handler may drop. A window switch or a popup
+// focus leaves), a key going down (which the handler may consume) and a typed character
+// (which the handler may drop). A window switch or a popup
 // taking the focus is neither an entering nor an exiting. Each handler runs through the
 // guard: an exception goes to the application's exception handler, never through Qt.
 
@@ -20,6 +21,8 @@ public:
 
     std::function<void()> onEnter;
     std::function<void()> onExit;
+    /// Any key, before the control acts on it; true consumes it.
+    std::function<bool(int key, Qt::KeyboardModifiers modifiers)> onKeyDown;
     /// A typed printable character; false drops it. Control keys (Enter, Tab, Backspace,
     /// shortcuts) never reach it.
     std::function<bool(QChar typed)> onKeyPress;

@@ -11,8 +11,9 @@ TRadioGroup::TRadioGroup(QWidget *parent)
     , m_buttons(new QButtonGroup(this))
     , m_grid(new QGridLayout(this))
 {
-    m_grid->setContentsMargins(6, 2, 6, 2);
-    m_grid->setVerticalSpacing(0);
+    // The items fill the box: a group without a title may be one row high.
+    m_grid->setContentsMargins(6, 0, 6, 0);
+    m_grid->setSpacing(0);
     connect(m_buttons, &QButtonGroup::idClicked, this, &TRadioGroup::clicked);
 }
 
