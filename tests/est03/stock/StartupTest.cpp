@@ -125,6 +125,29 @@ TEST_F(StockWindowTest, CaptionsAndBoldNavyDescriptions)
     EXPECT_EQ(ui().lblLinha->x(), 222);
 }
 
+TEST_F(StockWindowTest, PanelsStackUnderTheToolbarInTheirHeights)
+{
+    open(); // the session's company prints the slaughter lot: every panel shows
+    int y = window->findChild<QWidget *>("Panel_ToolBar")->height();
+    EXPECT_EQ(y, 37);
+    for (const auto &[name, height] : std::vector<std::pair<const char *, int>>{{"pnlFiltro", 416},
+                                                                               {"pnlLote", 62},
+                                                                               {"pnlChekCamara", 25},
+                                                                               {"pnlListarCaixasProducaoBloqueada", 20},
+                                                                               {"Pnl_Quebra", 31}}) {
+        auto *panel = window->findChild<QWidget *>(name);
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(panel->mapTo(window.get(), QPoint(0, 0)).y(), y) << name;
+        EXPECT_EQ(panel->height(), height) << name;
+        EXPECT_EQ(panel->width(), window->width()) << name;
+        y += height;
+    }
+    // The options take the rest of the window's height.
+    EXPECT_EQ(ui().Pnl_Opcao->mapTo(window.get(), QPoint(0, 0)).y(), y);
+    EXPECT_EQ(ui().Pnl_Opcao->height(), window->height() - y);
+    EXPECT_EQ(window->width(), 626);
+}
+
 TEST_F(StockWindowTest, EveryCodeFieldHasItsSearchButton)
 {
     open();
