@@ -69,13 +69,18 @@ QToolButton *makeToolButton(QWidget *parent, const char *objectName)
     b->setFixedSize(65, 26);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    QFont bold = b->font();
-    bold.setBold(true);
-    b->setFont(bold);
-    QPalette navy = b->palette();
-    navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    b->setPalette(navy);
+    setBoldNavy(b, QPalette::ButtonText);
     return b;
+}
+
+void setBoldNavy(QWidget *widget, QPalette::ColorRole textRole)
+{
+    QFont bold = widget->font();
+    bold.setBold(true);
+    widget->setFont(bold);
+    QPalette navy = widget->palette();
+    navy.setColor(textRole, QColor(0, 0, 128));
+    widget->setPalette(navy);
 }
 
 bool clearActiveControl(QWidget *form)

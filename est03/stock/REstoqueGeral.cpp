@@ -1,5 +1,6 @@
 #include "est03/stock/REstoqueGeral.h"
 
+#include "est03/frame/FormParts.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
 #include "platform/ui/ControlEvents.h"
@@ -26,14 +27,8 @@ TF_REstoqueGeral::TF_REstoqueGeral(QWidget *owner)
     bodyLayout()->addWidget(body);
     // The descriptions of the codes (marked "descricao" in the form) show in bold navy.
     for (QLabel *label : body->findChildren<QLabel *>())
-        if (label->property("descricao").toBool()) {
-            QFont bold = label->font();
-            bold.setBold(true);
-            label->setFont(bold);
-            QPalette navy = label->palette();
-            navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
-            label->setPalette(navy);
-        }
+        if (label->property("descricao").toBool())
+            frame::setBoldNavy(label, QPalette::WindowText);
     for (TDateEdit *date : {ui.edtDataBase, ui.DT_Inicial, ui.DT_Final, ui.DT_EmbalagemInicio, ui.DT_EmbalagemFim})
         date->setFormats(shell::libraryFormats());
     ui.rgTipoRelatorio->setItemIndex(1);

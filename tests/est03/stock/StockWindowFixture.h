@@ -7,6 +7,7 @@
 #include "est03/shell/LibraryQuery.h"
 #include "est03/stock/REstoqueGeral.h"
 
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/PlantFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
@@ -55,9 +56,7 @@ protected:
     void open()
     {
         window = std::make_unique<vorna::est03::stock::TF_REstoqueGeral>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(showActive(*window));
         window->ui.edt_empresa->setFocus(Qt::OtherFocusReason);
     }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/controls/DateEdit.h"
 
 #include "platform/text/Formats.h"
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
@@ -37,9 +38,7 @@ protected:
         other = new QLineEdit;
         layout->addWidget(edit);
         layout->addWidget(other);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(showActive(window));
         other->setFocus(Qt::OtherFocusReason);
     }
 
