@@ -7,7 +7,6 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace vorna::est03::stock {
@@ -31,9 +30,6 @@ TF_REstoqueGeral::TF_REstoqueGeral(QWidget *owner)
             frame::setBoldNavy(label, QPalette::WindowText);
     for (TDateEdit *date : {ui.edtDataBase, ui.DT_Inicial, ui.DT_Final, ui.DT_EmbalagemInicio, ui.DT_EmbalagemFim})
         date->setFormats(shell::libraryFormats());
-    ui.rgTipoRelatorio->setItemIndex(1);
-    ui.rgOrdenacao->setItemIndex(0);
-    ui.grpbxProducaoBloqueada->setItemIndex(0);
     ckbMixProdutoClick(); // the mix field starts read-only, in the button-face colour
     resize(626, 718);
     retranslate(vorna::ui::LanguageDispatcher::instance().activeLanguage());

@@ -14,7 +14,10 @@ TRadioGroup::TRadioGroup(QWidget *parent)
     // The items fill the box: a group without a title may be one row high.
     m_grid->setContentsMargins(6, 0, 6, 0);
     m_grid->setSpacing(0);
-    connect(m_buttons, &QButtonGroup::idClicked, this, &TRadioGroup::clicked);
+    connect(m_buttons, &QButtonGroup::idClicked, this, [this](int index) {
+        m_wanted = index;
+        Q_EMIT clicked(index);
+    });
 }
 
 void TRadioGroup::setItems(const QStringList &items)
@@ -28,6 +31,7 @@ void TRadioGroup::setItems(const QStringList &items)
         m_buttons->addButton(button, i);
     }
     layoutButtons();
+    setItemIndex(m_wanted);
 }
 
 void TRadioGroup::setColumns(int columns)
@@ -52,6 +56,7 @@ int TRadioGroup::itemIndex() const
 
 void TRadioGroup::setItemIndex(int index)
 {
+    m_wanted = index;
     if (QAbstractButton *button = m_buttons->button(index)) {
         button->setChecked(true);
         return;

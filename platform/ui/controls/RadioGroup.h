@@ -1,7 +1,8 @@
 #pragma once
 // TRadioGroup: a group of radio buttons known by item number, laid out in columns. The items
 // are texts; itemIndex is the checked one (-1 for none). A click on an item reports its
-// number; setting the index from code does not.
+// number; setting the index from code does not. The index may be set before the items (as a
+// form sets its properties): the item of that number is checked once it exists.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -22,7 +23,7 @@ public:
     explicit TRadioGroup(QWidget *parent = nullptr);
 
     QStringList items() const { return m_items; }
-    /// Replaces the buttons; none is checked afterwards.
+    /// Replaces the buttons; the item of the index last set or clicked is checked, if any.
     void setItems(const QStringList &items);
 
     int columns() const { return m_columns; }
@@ -40,6 +41,7 @@ private:
 
     QStringList m_items;
     int m_columns = 1;
+    int m_wanted = -1; // the index last set or clicked
     QButtonGroup *m_buttons = nullptr;
     QGridLayout *m_grid = nullptr;
 };

@@ -86,4 +86,18 @@ TEST_F(RadioGroupTest, IndexSetByCodeOrByTheUser)
     EXPECT_EQ(group.itemIndex(), -1);
 }
 
+// A form sets the index before the items; new items keep the number last chosen.
+TEST_F(RadioGroupTest, IndexBeforeItems)
+{
+    TRadioGroup fresh;
+    fresh.setItemIndex(1);
+    EXPECT_EQ(fresh.itemIndex(), -1);
+    fresh.setItems({"Analítico", "Sintético"});
+    EXPECT_EQ(fresh.itemIndex(), 1);
+    ASSERT_TRUE(showActive(group));
+    click(0);
+    group.setItems({"x", "y"});
+    EXPECT_EQ(group.itemIndex(), 0);
+}
+
 } // namespace
