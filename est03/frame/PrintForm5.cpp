@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShowEvent>
 #include <QToolButton>
 
 namespace vorna::est03::frame {
@@ -142,6 +143,10 @@ void TF_Print_Form5::retranslate(int language)
 void TF_Print_Form5::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The window system showing it again (a restore from the task bar) is no new showing:
+    // the start-up must not reset what the user set.
+    if (event->spontaneous())
+        return;
     centreOnScreen(this);
     ui::guarded([this] { FormShow(); });
 }

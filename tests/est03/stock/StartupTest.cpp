@@ -242,6 +242,18 @@ TEST_F(StockWindowTest, DefaultWarehouseOfTheSessionCompany)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(StockWindowTest, RestoredByTheWindowSystemKeepsWhatTheUserSet)
+{
+    open();
+    ui().Edt_Almoxarifado->setText("0");
+    window->showMinimized();
+    window->showNormal();
+    EXPECT_EQ(ui().Edt_Almoxarifado->text(), "0");
+    window->hide();
+    window->show(); // shown again by the program: the start-up runs again
+    EXPECT_EQ(ui().Edt_Almoxarifado->text(), "10");
+}
+
 TEST_F(StockWindowTest, DefaultWarehouseOfAnotherCompanyOrNone)
 {
     RecordingDialogs dialogs;
