@@ -69,13 +69,18 @@ QToolButton *makeToolButton(QWidget *parent, const char *objectName)
     b->setFixedSize(65, 26);
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    QFont bold = b->font();
-    bold.setBold(true);
-    b->setFont(bold);
-    QPalette navy = b->palette();
-    navy.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    b->setPalette(navy);
+    setBoldNavy(b, QPalette::ButtonText);
     return b;
+}
+
+void setBoldNavy(QWidget *widget, QPalette::ColorRole textRole)
+{
+    QFont bold = widget->font();
+    bold.setBold(true);
+    widget->setFont(bold);
+    QPalette navy = widget->palette();
+    navy.setColor(textRole, QColor(0, 0, 128));
+    widget->setPalette(navy);
 }
 
 bool clearActiveControl(QWidget *form)
@@ -121,7 +126,7 @@ EnterAsTab::~EnterAsTab()
 
 bool EnterAsTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_form)
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !m_form || !m_active)
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     auto *target = static_cast<QWidget *>(watched);

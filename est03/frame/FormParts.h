@@ -3,6 +3,7 @@
 // bold-navy buttons, and Enter moving through a window's controls (key preview).
 
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 
 class QHBoxLayout;
@@ -21,6 +22,10 @@ struct ToolBarStrip
 /// Panel_ToolBar (37 pixels, white) with Panel_TopToolBar, the button row (ToolBar1 unless
 /// named otherwise) and Bevel_Panel, at the top of the form, which gets a layout of its own.
 ToolBarStrip buildToolBarStrip(QWidget *form, const char *toolBarName = "ToolBar1");
+
+/// The suite's emphasis: bold text in navy, in the widget's palette role for text (WindowText
+/// for a label, ButtonText for a button).
+void setBoldNavy(QWidget *widget, QPalette::ColorRole textRole);
 
 /// A toolbar speed button: 65 x 26, flat, the glyph above the caption, bold navy text.
 QToolButton *makeToolButton(QWidget *parent, const char *objectName);
@@ -46,9 +51,14 @@ public:
     ~EnterAsTab() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    /// Key preview on or off; off, Enter reaches the focused control untouched.
+    void setActive(bool active) { m_active = active; }
+    bool isActive() const { return m_active; }
+
 private:
     bool handle(QWidget *target);
     QPointer<QWidget> m_form;
+    bool m_active = true;
 };
 
 } // namespace vorna::est03::frame

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QShowEvent>
 #include <QToolButton>
 
 namespace vorna::est03::frame {
@@ -61,6 +62,9 @@ TF_Print_Form5::TF_Print_Form5(QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     QFont font(QStringLiteral("MS Sans Serif"), 8);
+    // Where that face is missing, one of Arial's metrics (as the report layouts use) keeps the
+    // captions within the widths the windows give them.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
     font.setStyleHint(QFont::SansSerif);
     setFont(font);
     resize(481, 199);
@@ -98,7 +102,17 @@ void TF_Print_Form5::FormCreate()
     connect(B_Visualiza, &QToolButton::clicked, this, ui::guard([this](bool) { ExecutaVisualiza(); }));
     connect(B_Imprime, &QToolButton::clicked, this, ui::guard([this](bool) { ExecutaImprime(); }));
     BotaoClicado = false;
-    new EnterAsTab(this);
+    m_keyPreview = new EnterAsTab(this);
+}
+
+void TF_Print_Form5::setKeyPreview(bool on)
+{
+    m_keyPreview->setActive(on);
+}
+
+bool TF_Print_Form5::keyPreview() const
+{
+    return m_keyPreview->isActive();
 }
 
 void TF_Print_Form5::setCommandHandlers(Handler visualiza, Handler imprime)
@@ -129,6 +143,10 @@ void TF_Print_Form5::retranslate(int language)
 void TF_Print_Form5::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The window system showing it again (a restore from the task bar) is no new showing:
+    // the start-up must not reset what the user set.
+    if (event->spontaneous())
+        return;
     centreOnScreen(this);
     ui::guarded([this] { FormShow(); });
 }

@@ -15,6 +15,10 @@ class QPrinter;
 class QToolButton;
 class QVBoxLayout;
 
+namespace vorna::est03::frame {
+class EnterAsTab;
+}
+
 namespace vorna::db {
 class Query;
 }
@@ -83,6 +87,10 @@ protected:
     virtual void FormShow() {}
     void showEvent(QShowEvent *event) override;
 
+    /// The window's key preview (Enter moving through the controls), on from creation.
+    void setKeyPreview(bool on);
+    bool keyPreview() const;
+
     // The toolbar, by the names the windows' handlers use.
     QToolButton *B_Visualiza = nullptr;
     QToolButton *B_Imprime = nullptr;
@@ -104,6 +112,7 @@ private:
     std::unique_ptr<QPrinter> PrintDialog1Printer;
     xlsx::Workbook XLS; // lives with the form: each export adds one more empty sheet
     QVBoxLayout *m_body = nullptr;
+    EnterAsTab *m_keyPreview = nullptr;
 };
 
 } // namespace vorna::est03::frame

@@ -2,13 +2,13 @@
 // application of its own, driven only through its three exports.
 #include "vorna/est03.h"
 
+#include "tests/support/ModalWatcher.h"
 #include "tests/support/PlantFixture.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QTimer>
 
 #include <dlfcn.h>
 
@@ -37,16 +37,15 @@ protected:
         PlantDatabaseTest::TearDown();
     }
 
-    // Calls Ex_F_REstoqueGeral; whatever modal window appears is read and closed.
+    // Calls Ex_F_REstoqueGeral; whatever modal window appears is read and closed (once it is
+    // modal: the report window processes events while it is created).
     QString openAndClose(unsigned char modal, Est03CallStatus *status)
     {
         QString seen;
-        QTimer::singleShot(0, [&] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                auto *box = qobject_cast<QMessageBox *>(w);
-                seen = box ? box->text() : w->windowTitle();
-                w->close();
-            }
+        ModalWatcher watcher([&](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            seen = box ? box->text() : w->windowTitle();
+            w->close();
         });
         open(status, modal);
         return seen;

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace vorna;
 using namespace vorna::est03::shell;
@@ -52,15 +51,15 @@ protected:
         PlantDatabaseTest::TearDown();
     }
 
-    // Runs a modal call, closing whatever modal window comes up; returns its title.
+    // Runs a modal call, closing whatever modal window comes up; returns its title. The
+    // report window processes events while it is created, so the answer waits for the
+    // window to be modal rather than for the first turn of the event loop.
     QString openModal()
     {
         QString shown;
-        QTimer::singleShot(0, [&] {
-            if (QWidget *w = QApplication::activeModalWidget()) {
-                shown = w->windowTitle();
-                w->close();
-            }
+        ModalWatcher watcher([&](QWidget *w) {
+            shown = w->windowTitle();
+            w->close();
         });
         openStockReport(true);
         return shown;

@@ -4,6 +4,7 @@
 #include "platform/ui/controls/NumEdit.h"
 
 #include "platform/text/Formats.h"
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/EditInk.h"
 #include "tests/support/QtPrinters.h"
 
@@ -39,9 +40,7 @@ protected:
         other = new QLineEdit;
         layout->addWidget(edit);
         layout->addWidget(other);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(showActive(window));
         other->setFocus(Qt::OtherFocusReason);
     }
 
