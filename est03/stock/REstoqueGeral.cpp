@@ -3,6 +3,7 @@
 #include "est03/frame/FormParts.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
+#include "est03/stock/FilterLookups.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
@@ -35,6 +36,7 @@ TF_REstoqueGeral::TF_REstoqueGeral(QWidget *owner)
     retranslate(vorna::ui::LanguageDispatcher::instance().activeLanguage());
     setTabChain();
     connectHandlers();
+    new FilterLookups(*this);
     setCommandHandlers([this](QObject *sender) { Imprime_Visualiza(sender); },
                        [this](QObject *sender) { Imprime_Visualiza(sender); });
 }

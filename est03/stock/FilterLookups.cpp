@@ -1,0 +1,350 @@
+#include "est03/stock/FilterLookups.h"
+
+#include "est03/lookup/PesquisaGlobal5.h"
+#include "est03/lookup/PesquisaGlobal5Report.h"
+#include "est03/lookup/PesquisaMultiplaSelecao5.h"
+#include "est03/shell/LibraryQuery.h"
+#include "est03/shell/LibraryState.h"
+#include "est03/shell/UVorna.h"
+#include "est03/stock/FilterLists.h"
+#include "est03/stock/REstoqueGeral.h"
+#include "platform/text/Formats.h"
+#include "platform/ui/ControlEvents.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/LibraryApplication.h"
+
+namespace vorna::est03::stock {
+
+namespace {
+
+// "Iniciado" and "Contendo" in the single-choice search's comparisons.
+constexpr int kIniciado = 1;
+constexpr int kContendo = 3;
+
+/// An empty code field counts as "0" once left.
+QString codeOf(QLineEdit *field)
+{
+    if (field->text().isEmpty())
+        field->setText(QStringLiteral("0"));
+    return field->text();
+}
+
+/// A field's text as an integer, 0 when it is not one.
+int integerOr0(const QString &text)
+{
+    double value = 0;
+    return text::tryStrToFloat(text.trimmed(), &value) && value == double(int(value)) ? int(value) : 0;
+}
+
+void warn(const char *message)
+{
+    vorna::ui::showWarning(QString::fromUtf8(message));
+}
+
+} // namespace
+
+FilterLookups::FilterLookups(TF_REstoqueGeral &window)
+    : QObject(&window)
+    , w(window)
+{
+    auto &ui = w.ui;
+    connectField(ui.edt_empresa, ui.btn_empresa, &FilterLookups::edt_empresaExit);
+    connectField(ui.Edt_Almoxarifado, ui.b_almoxarifado, &FilterLookups::Edt_AlmoxarifadoExit);
+    connectField(ui.edLinha, ui.b_Linha, &FilterLookups::edLinhaExit);
+    connectField(ui.edCamara, ui.b_Camara, &FilterLookups::edCamaraExit);
+    connectField(ui.edContrato, ui.b_Contrato, &FilterLookups::edContratoExit);
+    connectField(ui.edtConservacao, ui.btnConservacao, &FilterLookups::edtConservacaoExit);
+    connectField(ui.EdtProduto, ui.SpeedButton1, &FilterLookups::EdtProdutoExit);
+    connectField(ui.edtMixProduto, ui.btnMixProduto, &FilterLookups::edtMixProdutoExit);
+    connectField(ui.Edt_Endereco, ui.SpB_Endereco, &FilterLookups::Edt_EnderecoExit);
+    connectField(ui.memoLoteAbate, ui.btnLoteAbate, nullptr);
+    connectField(ui.edtEspecieMovimento, ui.btnEspecieMovimento, nullptr);
+
+    connectButton(ui.btn_empresa, &FilterLookups::btn_empresaClick);
+    connectButton(ui.b_almoxarifado, &FilterLookups::b_almoxarifadoClick);
+    connectButton(ui.b_Linha, &FilterLookups::b_LinhaClick);
+    connectButton(ui.b_Camara, &FilterLookups::b_CamaraClick);
+    connectButton(ui.b_Contrato, &FilterLookups::b_ContratoClick);
+    connectButton(ui.btnConservacao, &FilterLookups::btnConservacaoClick);
+    connectButton(ui.SpeedButton1, &FilterLookups::SpeedButton1Click);
+    connectButton(ui.btnMixProduto, &FilterLookups::btnMixProdutoClick);
+    connectButton(ui.SpB_Endereco, &FilterLookups::SpB_EnderecoClick);
+    connectButton(ui.btnLoteAbate, &FilterLookups::btnLoteAbateClick);
+    connectButton(ui.btnEspecieMovimento, &FilterLookups::btnEspecieMovimentoClick);
+}
+
+void FilterLookups::connectButton(QToolButton *button, void (FilterLookups::*click)())
+{
+    connect(button, &QToolButton::clicked, this, vorna::ui::guard([this, click](bool) { (this->*click)(); }));
+}
+
+void FilterLookups::connectField(QWidget *field, QToolButton *button, void (FilterLookups::*exit)())
+{
+    vorna::ui::ControlEvents &events = vorna::ui::ControlEvents::of(field);
+    if (exit)
+        events.onExit = [this, exit] { (this->*exit)(); };
+    // F3 presses the field's search button; every other key goes on as before.
+    auto before = events.onKeyDown;
+    events.onKeyDown = [button, before](int key, Qt::KeyboardModifiers modifiers) {
+        if (key == Qt::Key_F3) {
+            button->click();
+            return true;
+        }
+        return before ? before(key, modifiers) : false;
+    };
+}
+
+int FilterLookups::empresa() const
+{
+    return text::strToInt32(w.ui.edt_empresa->text());
+}
+
+void FilterLookups::searchCode(QLineEdit *field, const QString &list, int comparison, void (FilterLookups::*exit)())
+{
+    const QVariant chosen =
+        shell::F_PesquisaGlobal5()->Open(list, 1, 2, comparison, lookup::pgWordSearch, QString());
+    if (chosen.isNull())
+        return;
+    field->setText(chosen.toString());
+    (this->*exit)();
+}
+
+void FilterLookups::appendCodes(QPlainTextEdit *memo, const QString &list)
+{
+    lookup::TF_PesquisaMultiplaSelecao5 search(&w);
+    const std::optional<QStringList> chosen =
+        search.Open(list, 1, 2, kContendo, lookup::pgWordSearchMultiplaSelecao, QString());
+    if (!chosen)
+        return;
+    for (const QString &code : *chosen)
+        memo->appendPlainText(code);
+}
+
+void FilterLookups::btn_empresaClick()
+{
+    searchCode(w.ui.edt_empresa, listaEmpresas(), kIniciado, &FilterLookups::edt_empresaExit);
+}
+
+void FilterLookups::b_almoxarifadoClick()
+{
+    lookup::TF_PesquisaGlobal5Report &search = *shell::F_PesquisaGlobal5Report();
+    const int company = empresa();
+    search.parametrosPesquisa.Sql = TF_REstoqueGeral::ListaAlmoxarifados(company).join(u'\n');
+    const std::optional<QStringList> chosen = search.Open();
+    QLineEdit *field = w.ui.Edt_Almoxarifado;
+    field->setText(chosen && !chosen->isEmpty() ? chosen->first() : QStringLiteral("0"));
+    w.ValidaAlmoxarifado(company, field->text());
+    if (field->text().trimmed() == QLatin1String("0"))
+        field->setText(QStringLiteral("0"));
+}
+
+void FilterLookups::b_LinhaClick()
+{
+    w.ui.edLinha->setFocus();
+    searchCode(w.ui.edLinha, listaLinhas(), kIniciado, &FilterLookups::edLinhaExit);
+}
+
+void FilterLookups::b_CamaraClick()
+{
+    w.ui.edCamara->setFocus();
+    searchCode(w.ui.edCamara, listaCamaras(), kIniciado, &FilterLookups::edCamaraExit);
+}
+
+void FilterLookups::b_ContratoClick()
+{
+    w.ui.edContrato->setFocus();
+    searchCode(w.ui.edContrato, listaContratos(empresa()), kIniciado, &FilterLookups::edContratoExit);
+}
+
+void FilterLookups::btnConservacaoClick()
+{
+    w.ui.edtConservacao->setFocus();
+    searchCode(w.ui.edtConservacao, listaTiposConservacao(), kContendo, &FilterLookups::edtConservacaoExit);
+}
+
+void FilterLookups::SpeedButton1Click()
+{
+    const int linha = text::strToInt32(codeOf(w.ui.edLinha));
+    const int conservacao = text::strToInt32(codeOf(w.ui.edtConservacao));
+    searchCode(w.ui.EdtProduto, listaProdutos(linha, conservacao), kIniciado, &FilterLookups::EdtProdutoExit);
+}
+
+void FilterLookups::btnMixProdutoClick()
+{
+    searchCode(w.ui.edtMixProduto, listaMixProduto(), kIniciado, &FilterLookups::edtMixProdutoExit);
+}
+
+void FilterLookups::SpB_EnderecoClick()
+{
+    w.ui.Edt_Endereco->setFocus();
+    const int almoxarifado = text::strToInt32(codeOf(w.ui.Edt_Almoxarifado));
+    const int camara = text::strToInt32(codeOf(w.ui.edCamara));
+    lookup::TF_PesquisaGlobal5Report &search = *shell::F_PesquisaGlobal5Report();
+    search.parametrosPesquisa.Sql = listaEnderecos(almoxarifado, camara);
+    const std::optional<QStringList> chosen = search.Open();
+    if (!chosen || chosen->isEmpty())
+        return;
+    w.ui.Edt_Endereco->setText(chosen->first());
+    Edt_EnderecoExit();
+}
+
+void FilterLookups::btnLoteAbateClick()
+{
+    w.ui.memoLoteAbate->setFocus();
+    const QString typed = w.ui.edt_empresa->text().trimmed();
+    const int company = typed.isEmpty() || typed == QLatin1String("0") ? shell::EmpresaAtual().toInt()
+                                                                       : text::strToInt32(typed);
+    appendCodes(w.ui.memoLoteAbate, listaLotesAbate(company));
+}
+
+void FilterLookups::btnEspecieMovimentoClick()
+{
+    w.ui.edtEspecieMovimento->setFocus();
+    appendCodes(w.ui.edtEspecieMovimento, listaEspeciesMovimento());
+}
+
+void FilterLookups::describe(const Described &d)
+{
+    QString code = codeOf(d.field);
+    // A lone minus sign, where codes may be negative, counts as "0".
+    if (d.none && code == QLatin1String("-"))
+        d.field->setText(code = QStringLiteral("0"));
+    if (code == QLatin1String("0")) {
+        d.label->setText(QString::fromUtf8(d.all));
+        return;
+    }
+    if (d.none && code == QLatin1String("-1")) {
+        d.label->setText(QString::fromUtf8(d.none));
+        return;
+    }
+    const QVariant key = d.integerCode ? QVariant(text::strToInt32(code)) : QVariant(code);
+    const QVariant found = shell::BuscaCampo(QString::fromLatin1(d.table), QString::fromLatin1(d.column),
+                                             QString::fromLatin1(d.key), QString(), key);
+    d.label->setText(found.isNull() ? QString() : found.toString());
+}
+
+void FilterLookups::edt_empresaExit()
+{
+    auto &ui = w.ui;
+    describe({ui.edt_empresa, ui.Label4, "<Todas>", nullptr, "VORNA_FIS.Empresa", "Razao_Social", "Codigo_empresa", true});
+    const QString code = ui.edt_empresa->text();
+    w.ConfiguraPainelLote(code == QLatin1String("0") ? shell::EmpresaAtual().toDouble() : text::strToFloat(code));
+    w.AlmoxarifadoPadrao(code);
+}
+
+void FilterLookups::Edt_AlmoxarifadoExit()
+{
+    const QString code = codeOf(w.ui.Edt_Almoxarifado);
+    w.ValidaAlmoxarifado(empresa(), code);
+}
+
+void FilterLookups::edLinhaExit()
+{
+    auto &ui = w.ui;
+    describe({ui.edLinha, ui.lblLinha, "<Todas>", nullptr, "VORNA_VEN.LINHA", "DESCRICAO", "CODIGO_LINHA", false});
+}
+
+void FilterLookups::edCamaraExit()
+{
+    auto &ui = w.ui;
+    describe({ui.edCamara, ui.lblCamara, "<Todas>", "<Sem Câmara>", "VORNA_MAT.CAMARA", "DESCRICAO", "CODIGO_CAMARA",
+              true});
+    if (ui.cmbQuebra->currentIndex() == TF_REstoqueGeral::kQuebraCamaraEndereco)
+        w.AtualizaPainelEndereco(true);
+}
+
+void FilterLookups::edContratoExit()
+{
+    auto &ui = w.ui;
+    describe({ui.edContrato, ui.lblContrato, "<Todos>", " <Sem Contrato>", "VORNA_VEN.ORDEM_VENDA", "DESCRICAO",
+              "ID_ORDEM_VENDA", true});
+}
+
+void FilterLookups::edtConservacaoExit()
+{
+    auto &ui = w.ui;
+    describe({ui.edtConservacao, ui.txtConservacao, "<Todos>", nullptr, "VORNA_VEN.TIPO_CONSERVACAO", "DESCRICAO",
+              "ID_TIPO_CONSERVACAO", true});
+}
+
+void FilterLookups::EdtProdutoExit()
+{
+    auto &ui = w.ui;
+    const QString code = codeOf(ui.EdtProduto);
+    if (code == QLatin1String("0")) {
+        ui.Label8->setText(QStringLiteral("<Todos>"));
+        return;
+    }
+    shell::LibraryQuery q;
+    q.setSql({QStringLiteral("SELECT p.descricao"),
+              QStringLiteral("  FROM VORNA_VEN.PRODUTO p"),
+              QStringLiteral("  JOIN VORNA_VEN.LINHA l ON l.sequencial_linha = p.sequencial_linha"),
+              QStringLiteral(" WHERE TO_NUMBER(p.codigo_produto) = :codigo_produto"),
+              QStringLiteral("   AND (TO_NUMBER(:codigo_linha) = 0 OR l.codigo_linha = :codigo_linha)"),
+              QStringLiteral("   AND (:id_tipo_conservacao = 0 OR p.id_tipo_conservacao = :id_tipo_conservacao)")});
+    q.paramByName(QStringLiteral("codigo_produto")).setAsFloat(text::strToFloat(code));
+    q.paramByName(QStringLiteral("codigo_linha")).setAsString(codeOf(ui.edLinha));
+    q.paramByName(QStringLiteral("id_tipo_conservacao")).setAsFloat(text::strToFloat(codeOf(ui.edtConservacao)));
+    q.open();
+    if (!q.isEmpty()) {
+        ui.Label8->setText(q.field(0).asString());
+        return;
+    }
+    warn("Produto não encontrado para esta linha ou não cadastrado no sistema!");
+    ui.EdtProduto->setText(QStringLiteral("0"));
+    ui.EdtProduto->setFocus();
+}
+
+void FilterLookups::edtMixProdutoExit()
+{
+    auto &ui = w.ui;
+    if (!ui.ckbMixProduto->isChecked())
+        return;
+    if (ui.edtMixProduto->text().isEmpty()) {
+        ui.txtMixProduto->clear();
+        return;
+    }
+    const QVariant found = shell::BuscaCampo(QStringLiteral("VORNA_VEN.PRODUTO_MIX"), QStringLiteral("DESCRICAO"),
+                                             QStringLiteral("ID_PRODUTO_MIX"), QString(),
+                                             text::strToFloat(ui.edtMixProduto->text()));
+    if (!found.isNull()) {
+        ui.txtMixProduto->setText(found.toString());
+        return;
+    }
+    warn("Mix de Produto não encontrado ou não cadastrado no sistema!");
+    ui.edtMixProduto->clear();
+    ui.txtMixProduto->clear();
+}
+
+void FilterLookups::Edt_EnderecoExit()
+{
+    auto &ui = w.ui;
+    const int endereco = integerOr0(ui.Edt_Endereco->text());
+    if (endereco == 0) {
+        ui.Edt_Endereco->setText(QStringLiteral("0"));
+        ui.Lbl_Endereco->setText(QStringLiteral("<Todos>"));
+        return;
+    }
+    shell::LibraryQuery q;
+    q.setSql({QStringLiteral("SELECT e.busca, e.descricao, e.id_endereco_almoxarifado"),
+              QStringLiteral("  FROM VORNA_MAT.CAMARA c"),
+              QStringLiteral("  JOIN VORNA_MAT.ENDERECO_ALMOXARIFADO e ON e.id_camara = c.id_camara"),
+              QStringLiteral(" WHERE (NVL(:codigo_camara, 0) = 0 OR c.codigo_camara = :codigo_camara)"),
+              QStringLiteral("   AND (NVL(:codigo_almoxarifado, 0) = 0 OR e.codigo_almoxarifado = :codigo_almoxarifado)"),
+              QStringLiteral("   AND e.busca = :codigo_endereco")});
+    q.paramByName(QStringLiteral("codigo_camara")).setAsFloat(integerOr0(ui.edCamara->text()));
+    q.paramByName(QStringLiteral("codigo_almoxarifado")).setAsFloat(integerOr0(ui.Edt_Almoxarifado->text()));
+    q.paramByName(QStringLiteral("codigo_endereco")).setAsFloat(endereco);
+    q.open();
+    if (!q.isEmpty()) {
+        w.V_Id_EnderecoAlmoxarifado = q.fieldByName(QStringLiteral("id_endereco_almoxarifado")).asString();
+        ui.Lbl_Endereco->setText(q.fieldByName(QStringLiteral("descricao")).asString());
+        return;
+    }
+    warn("Endereço inválido ou não cadastrado.");
+    w.V_Id_EnderecoAlmoxarifado = QStringLiteral("0");
+    ui.Lbl_Endereco->clear();
+    ui.Edt_Endereco->setFocus();
+}
+
+} // namespace vorna::est03::stock

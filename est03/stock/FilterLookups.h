@@ -1,0 +1,71 @@
+#pragma once
+// The search buttons, the F3 key and the checks on leaving of the stock window's code fields:
+// which list each search shows, what comes back into the field, and what the check reads and
+// reports. The window creates one and owns it.
+
+#include <QObject>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QToolButton;
+
+namespace vorna::est03::stock {
+
+class TF_REstoqueGeral;
+
+class FilterLookups : public QObject
+{
+public:
+    explicit FilterLookups(TF_REstoqueGeral &window);
+
+    void btn_empresaClick();
+    void b_almoxarifadoClick();
+    void b_LinhaClick();
+    void b_CamaraClick();
+    void b_ContratoClick();
+    void btnConservacaoClick();
+    void SpeedButton1Click();
+    void btnMixProdutoClick();
+    void SpB_EnderecoClick();
+    void btnLoteAbateClick();
+    void btnEspecieMovimentoClick();
+
+    void edt_empresaExit();
+    void Edt_AlmoxarifadoExit();
+    void edLinhaExit();
+    void edCamaraExit();
+    void edContratoExit();
+    void edtConservacaoExit();
+    void EdtProdutoExit();
+    void edtMixProdutoExit();
+    void Edt_EnderecoExit();
+
+private:
+    /// A code field checked through BuscaCampo: "0" (and -1 where there is one) shows its
+    /// text, any other code the looked-up description, or nothing.
+    struct Described
+    {
+        QLineEdit *field;
+        QLabel *label;
+        const char *all;        // the text for "0"
+        const char *none;       // the text for "-1"; null where -1 means nothing special
+        const char *table;
+        const char *column;
+        const char *key;
+        bool integerCode;       // read as an integer first (the platform's conversion error)
+    };
+    void describe(const Described &d);
+
+    void connectButton(QToolButton *button, void (FilterLookups::*click)());
+    void connectField(QWidget *field, QToolButton *button, void (FilterLookups::*exit)());
+    /// The single-choice search: the chosen code into the field, then its check.
+    void searchCode(QLineEdit *field, const QString &list, int comparison, void (FilterLookups::*exit)());
+    /// The multiple-selection search: every chosen code as a new line of the memo.
+    void appendCodes(QPlainTextEdit *memo, const QString &list);
+    int empresa() const;
+
+    TF_REstoqueGeral &w;
+};
+
+} // namespace vorna::est03::stock
