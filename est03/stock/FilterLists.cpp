@@ -1,6 +1,21 @@
 #include "est03/stock/FilterLists.h"
 
+#include <QStringList>
+
 namespace vorna::est03::stock {
+
+namespace {
+
+// " WHERE a\n   AND b\n" for the conditions given; nothing for none.
+QString whereAll(const QStringList &conditions)
+{
+    QString where;
+    for (const QString &condition : conditions)
+        where += (where.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral("   AND ")) + condition + u'\n';
+    return where;
+}
+
+} // namespace
 
 QString listaEmpresas()
 {
@@ -33,7 +48,7 @@ QString listaCamaras()
 
 QString listaContratos(int empresa)
 {
-    const QString daEmpresa = empresa != 0 ? QStringLiteral(" WHERE codigo_empresa = %1\n").arg(empresa) : QString();
+    const QString daEmpresa = empresa != 0 ? whereAll({QStringLiteral("codigo_empresa = %1").arg(empresa)}) : QString();
     return QStringLiteral("SELECT /*PRG# 8303*/ * FROM (\n"
                           "SELECT id_ordem_venda \"Id\", SUBSTR(descricao, 1, 55) \"Ordem venda\",\n"
                           "       numero_referencia_cliente \"Número ref.\"\n"
@@ -56,13 +71,11 @@ QString listaTiposConservacao()
 
 QString listaProdutos(int linha, int conservacao)
 {
-    QString onde;
+    QStringList onde;
     if (linha != 0)
-        onde += QStringLiteral(" WHERE TO_NUMBER(l.codigo_linha) = %1\n").arg(linha);
+        onde << QStringLiteral("TO_NUMBER(l.codigo_linha) = %1").arg(linha);
     if (conservacao != 0)
-        onde += QStringLiteral("%1 p.id_tipo_conservacao = %2\n")
-                    .arg(onde.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral("   AND"))
-                    .arg(conservacao);
+        onde << QStringLiteral("p.id_tipo_conservacao = %1").arg(conservacao);
     return QStringLiteral("SELECT * FROM (\n"
                           "SELECT p.codigo_produto \"Código Produto\", p.descricao \"Descrição\"\n"
                           "  FROM VORNA_VEN.PRODUTO p\n"
@@ -71,7 +84,7 @@ QString listaProdutos(int linha, int conservacao)
                           "UNION ALL\n"
                           "SELECT '0', '<Todos>' FROM dual)\n"
                           "ORDER BY \"Código Produto\"")
-        .arg(onde);
+        .arg(whereAll(onde));
 }
 
 QString listaMixProduto()
@@ -83,19 +96,17 @@ QString listaMixProduto()
 
 QString listaEnderecos(int almoxarifado, int camara)
 {
-    QString onde;
+    QStringList onde;
     if (almoxarifado != 0)
-        onde += QStringLiteral(" WHERE e.codigo_almoxarifado = %1\n").arg(almoxarifado);
+        onde << QStringLiteral("e.codigo_almoxarifado = %1").arg(almoxarifado);
     if (camara != 0)
-        onde += QStringLiteral("%1 c.codigo_camara = %2\n")
-                    .arg(onde.isEmpty() ? QStringLiteral(" WHERE") : QStringLiteral("   AND"))
-                    .arg(camara);
+        onde << QStringLiteral("c.codigo_camara = %1").arg(camara);
     return QStringLiteral("SELECT e.busca \"Código\", e.descricao \"Descrição\", e.ATIVO\n"
                           "  FROM VORNA_MAT.ENDERECO_ALMOXARIFADO e\n"
                           "  JOIN VORNA_MAT.CAMARA c ON c.id_camara = e.id_camara\n"
                           "%1"
                           " ORDER BY e.descricao")
-        .arg(onde);
+        .arg(whereAll(onde));
 }
 
 QString listaLotesAbate(int empresa)
