@@ -356,6 +356,15 @@ void SearchDialog::Cancela1Click()
     B_Cancela->click();
 }
 
+void SearchDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        frame::centreOnScreen(this);
+    }
+}
+
 void SearchDialog::focusSearchText()
 {
     m_searchText->setFocus();

@@ -129,6 +129,7 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     /// The query's current record follows the grid's current row.
@@ -143,6 +144,7 @@ private:
     QLineEdit *m_searchText = nullptr;
     KeyReach m_reach;
     bool m_selectWhenActive = false;
+    bool m_placed = false; // centred on its first showing; later where the user left it
     int m_toolCount = 0;
     QHBoxLayout *m_toolRow = nullptr;
 };
