@@ -196,7 +196,7 @@ void TF_REstoqueGeral::InsereMix()
     itens.paramByName(QStringLiteral("ID_PRODUTO_MIX")).setAsFloat(text::strToFloat(ui.edtMixProduto->text()));
     itens.open();
     for (itens.first(); !itens.eof(); itens.next())
-        shell::InsereClausulaIn(kChaveMix, itens.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).value());
+        shell::InsereClausulaIn(kChaveMix, itens.fieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).asFloat());
 }
 
 // A past position needs every shipped or cancelled label's departure date: refuse the base
