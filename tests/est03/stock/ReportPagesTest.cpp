@@ -217,12 +217,13 @@ TEST_P(ReportPages, PrintsTheModelsLinesUnderItsTitleAndFilterBlock)
 
 // The addressed boxes apart: the first list holds the boxes without an address under "Não
 // Endereçadas", the second the addressed ones.
-TEST_P(ReportPages, SplitsTheAddressedBoxesWhenAsked)
+class SplitPages : public ReportPages
 {
-    const Case &c = GetParam();
-    const Grouping &g = c.grouping;
-    if (!c.analitico || !g.secondList)
-        GTEST_SKIP() << "only analytic reports with an addressed list split them";
+};
+
+TEST_P(SplitPages, SplitsTheAddressedBoxesWhenAsked)
+{
+    const Grouping &g = GetParam().grouping;
     choose(g.quebra, 0);
     ui().chkAgruparEnderecadas->setChecked(true);
     vorna::report::Report &r = window->PreparaRelatorio();
@@ -236,10 +237,23 @@ TEST_P(ReportPages, SplitsTheAddressedBoxesWhenAsked)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StockRun, ReportPages, ::testing::ValuesIn(allCases()),
-                         [](const ::testing::TestParamInfo<Case> &row) {
-                             return "Item" + std::to_string(row.param.grouping.quebra)
-                                 + (row.param.analitico ? "_Analitico" : "_Sintetico");
-                         });
+std::string caseName(const ::testing::TestParamInfo<Case> &row)
+{
+    return "Item" + std::to_string(row.param.grouping.quebra) + (row.param.analitico ? "_Analitico" : "_Sintetico");
+}
+
+INSTANTIATE_TEST_SUITE_P(StockRun, ReportPages, ::testing::ValuesIn(allCases()), caseName);
+
+// Only analytic reports with an addressed list split their boxes.
+std::vector<Case> splitCases()
+{
+    std::vector<Case> out;
+    for (const Grouping &g : kGroupings)
+        if (g.secondList)
+            out.push_back({g, true});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(StockRun, SplitPages, ::testing::ValuesIn(splitCases()), caseName);
 
 } // namespace
