@@ -167,12 +167,14 @@ void TF_REstoqueGeral::InsereLista(const QPlainTextEdit *memo, int chave, bool n
         if (linha.trimmed().isEmpty())
             continue;
         filtro = 1;
+        bool inserida = false;
         try {
             shell::InsereClausulaIn(chave, numerico ? QVariant(text::strToFloat(linha.trimmed())) : QVariant(linha));
+            inserida = true;
         } catch (const text::ConversionError &) {
-            vorna::ui::showWarning(QStringLiteral("Campo Inválido: ") + linha);
-            continue;
         } catch (const db::DbError &) {
+        }
+        if (!inserida) {
             vorna::ui::showWarning(QStringLiteral("Campo Inválido: ") + linha);
             continue;
         }
