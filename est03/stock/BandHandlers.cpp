@@ -94,7 +94,8 @@ void TF_REstoqueGeral::CabecalhoBeforePrint(report::Report &r, const StockVarian
     label("lblLinha").setText(codigo(ui.edLinha, ui.lblLinha));
     label("lblTipoConservacao").setText(codigo(ui.edtConservacao, ui.txtConservacao));
     label("lblAlmoxarifado").setText(codigo(ui.Edt_Almoxarifado, ui.lbl_AlmoxarifadoDescricao));
-    label("lblDiasEstoque").setText(ui.EdtDiasEstoqueIni->text() + QStringLiteral(" à ") + ui.EdtDiasEstoqueFim->text());
+    label("lblDiasEstoque")
+        .setText(ui.EdtDiasEstoqueIni->text() + QStringLiteral(" à ") + ui.EdtDiasEstoqueFim->text());
     label("memSif").setText(cabecalhoSIF);
     label("memEspecieMovimento").setText(cabecalhoEspecieMovimento);
 

@@ -128,7 +128,8 @@ report::Report &TF_REstoqueGeral::PreparaRelatorio()
     v_sequencialLinha = 0;
     if (!linha.isEmpty() && linha != QLatin1String("0")) {
         // A line that is not found reads as null, which is no real: the conversion error.
-        const QVariant sequencial = shell::BuscaCampo(QStringLiteral("VORNA_VEN.LINHA"), QStringLiteral("SEQUENCIAL_LINHA"),
+        const QVariant sequencial = shell::BuscaCampo(QStringLiteral("VORNA_VEN.LINHA"),
+                                                      QStringLiteral("SEQUENCIAL_LINHA"),
                                                       QStringLiteral("CODIGO_LINHA"), QString(), ui.edLinha->text());
         v_sequencialLinha = text::strToFloat(sequencial.isNull() ? QString() : sequencial.toString());
     }
@@ -145,7 +146,8 @@ report::Report &TF_REstoqueGeral::PreparaRelatorio()
     QString semCabecalho;
     InsereLista(ui.memoLoteAbate, kChaveLote, true, vUtilizaFiltroLote, semCabecalho);
     InsereLista(ui.MemoSIF, kChaveSif, true, vUtilizaFiltroSIF, cabecalhoSIF);
-    InsereLista(ui.edtEspecieMovimento, kChaveEspecie, false, vUtilizaFiltroEspecieMovimento, cabecalhoEspecieMovimento);
+    InsereLista(ui.edtEspecieMovimento, kChaveEspecie, false, vUtilizaFiltroEspecieMovimento,
+                cabecalhoEspecieMovimento);
     if (ui.ckbMixProduto->isChecked())
         InsereMix();
     if (ui.ckbDataBase->isChecked())
@@ -216,11 +218,13 @@ void TF_REstoqueGeral::ValidaDataBase()
     shell::LibraryQuery pendentes;
     pendentes.setSql({QStringLiteral("SELECT L.ID_LOTE_ENTRADA"),
                       QStringLiteral("  FROM VORNA_PCP.LOTE_ENTRADA L"),
-                      QStringLiteral("  JOIN VORNA_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO"),
+                      QStringLiteral("  JOIN VORNA_MAT.ALMOXARIFADO A"),
+                      QStringLiteral("    ON A.CODIGO_ALMOXARIFADO = L.CODIGO_ALMOXARIFADO"),
                       QStringLiteral(" WHERE NVL(L.EXPEDIDO,0)+NVL(L.CANCELADO,0) > 0"),
                       QStringLiteral("   AND L.DATA_MOVIMENTACAO_SAIDA IS NULL"),
                       QStringLiteral("   AND L.DATA_PRODUCAO >= SYSDATE-100"),
-                      QStringLiteral("   AND (A.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO OR :CODIGO_ALMOXARIFADO = 0)")});
+                      QStringLiteral("   AND (A.CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"),
+                      QStringLiteral("        OR :CODIGO_ALMOXARIFADO = 0)")});
     pendentes.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setAsFloat(almoxarifado);
     pendentes.open();
     if (!pendentes.isEmpty())

@@ -25,34 +25,44 @@ struct Grouping
     const char *firstQuery;  // the first list's query
     const char *secondList;
     const char *firstTitle;  // the first list's title label; nullptr where it has no title
+    const char *groupCaption; // the caption of the group header, printed once per group
+    const char *groupField;   // the main query's field the group breaks on
 };
 
 const Grouping kGroupings[] = {
-    {0, "Q_Linha", "Estoque Físico por Linha de Produto", "ppSRL", "Q_LinhaAna", "ppSubReportEnderecadas", "ppLblEtiquetas"},
+    {0, "Q_Linha", "Estoque Físico por Linha de Produto", "ppSRL", "Q_LinhaAna", "ppSubReportEnderecadas",
+     "ppLblEtiquetas", "capGrupoLinha", "SEQUENCIAL_LINHA"},
     {1, "Q_Contrato", "Estoque Físico por Contrato", "ppSROP", "Q_ContratoAna", "ppSubReportContratoEnderecados",
-     "ppLblEtiquetasContrato"},
+     "ppLblEtiquetasContrato", "capGrupoContrato", "ID_ORDEM_VENDA"},
     {2, "Q_Data", "Estoque Físico por Data de Produção", "ppSRData", "Q_DataAna", "ppSubReportDataEnderecadas",
-     "ppLblEtiquetasDataProducao"},
-    {3, "Q_DataEmbalagem", "Estoque Físico por Data de Embalagem / Produção", "ppSubReport7", "Q_DataEmbalagemAna", "ppSubReport8",
-     "ppLblEtiquetasDataProducaoEmbalagem"},
-    {4, "Q_Produto", "Estoque Físico por Produto e Data de Produção", "ppSRProdutoAna", "Q_ProdutoAna", "ppSRProdutoAnaEnderecadas",
-     nullptr},
-    {5, "Q_Camara", "Estoque Físico por Câmara", "ppSRCamara", "Q_CamaraAna", nullptr, nullptr},
+     "ppLblEtiquetasDataProducao", "capGrupoLinha", "SEQUENCIAL_LINHA"},
+    {3, "Q_DataEmbalagem", "Estoque Físico por Data de Embalagem / Produção", "ppSubReport7", "Q_DataEmbalagemAna",
+     "ppSubReport8", "ppLblEtiquetasDataProducaoEmbalagem", "capGrupoLinha", "SEQUENCIAL_LINHA"},
+    {4, "Q_Produto", "Estoque Físico por Produto e Data de Produção", "ppSRProdutoAna", "Q_ProdutoAna",
+     "ppSRProdutoAnaEnderecadas", nullptr, nullptr, nullptr},
+    {5, "Q_Camara", "Estoque Físico por Câmara", "ppSRCamara", "Q_CamaraAna", nullptr, nullptr, "capGrupoCamara",
+     "ID_CAMARA"},
     {6, "Q_Rastreabilidade", "Estoque Físico por Código de Rastreabilidade", "ppSRR", "Q_RastreabilidadeAna",
-     "ppSubReportRastreabilidadeEnderecadas", "ppLblEtiquetasRastreabilidade"},
-    {7, "Q_Produto", "Estoque Físico Produto, Data Produção e Validade", "ppSRProdutoAna", "Q_ProdutoAna", "ppSRProdutoAnaEnderecadas",
-     nullptr},
-    {8, "Q_Produto", "Estoque Físico Produto, Data Produção e SIF", "ppSRProdutoAna", "Q_ProdutoAna", "ppSRProdutoAnaEnderecadas",
-     nullptr},
-    {9, "Q_Grupo", "Estoque Físico por Família e Grupo", "ppSubReport1", "Q_GrupoAna", "ppSubReport2", "ppLabel275"},
-    {10, "Q_TipoConservacao", "Estoque Físico por Tipo Conservação", "ppSubReport3", "Q_TipoConservacaoAna", "ppSubReport4", "ppLabel317"},
-    {11, "qryLinhaAbate", "Estoque Físico por Classificação Abate", "ppSubReport5", "qryLinhaAbateAnalitico", "ppSubReport6", "ppLabel370"},
-    {12, "Q_Nomenclatura", "Estoque Físico por Nomenclatura e Linha Produto", "ppSRL_Nomenclatura", "Q_NomenclaturaAna",
-     "ppSubReportEnderecadas_Nomenclatura", "ppLblEtiquetas_Nomenclatura"},
-    {13, "Q_LoteSeparacao", "Lote Separação", "ppSRLoteSeparacaoAna", "Q_LoteSeparacaoAna", "ppSRLoteSeparacaoAnaEnderecadas", nullptr},
-    {14, "Q_CamaraEndereco", nullptr, nullptr, nullptr, nullptr, nullptr},
+     "ppSubReportRastreabilidadeEnderecadas", "ppLblEtiquetasRastreabilidade", "capGrupoLinha", "SEQUENCIAL_LINHA"},
+    {7, "Q_Produto", "Estoque Físico Produto, Data Produção e Validade", "ppSRProdutoAna", "Q_ProdutoAna",
+     "ppSRProdutoAnaEnderecadas", nullptr, nullptr, nullptr},
+    {8, "Q_Produto", "Estoque Físico Produto, Data Produção e SIF", "ppSRProdutoAna", "Q_ProdutoAna",
+     "ppSRProdutoAnaEnderecadas", nullptr, nullptr, nullptr},
+    {9, "Q_Grupo", "Estoque Físico por Família e Grupo", "ppSubReport1", "Q_GrupoAna", "ppSubReport2", "ppLabel275",
+     "capFamilia", "CODIGO_FAMILIA"},
+    {10, "Q_TipoConservacao", "Estoque Físico por Tipo Conservação", "ppSubReport3", "Q_TipoConservacaoAna",
+     "ppSubReport4", "ppLabel317", "capTipo", "ID_TIPO_CONSERVACAO"},
+    {11, "qryLinhaAbate", "Estoque Físico por Classificação Abate", "ppSubReport5", "qryLinhaAbateAnalitico",
+     "ppSubReport6", "ppLabel370", "capClassificacao", "CODIGO_LINHA"},
+    {12, "Q_Nomenclatura", "Estoque Físico por Nomenclatura e Linha Produto", "ppSRL_Nomenclatura",
+     "Q_NomenclaturaAna", "ppSubReportEnderecadas_Nomenclatura", "ppLblEtiquetas_Nomenclatura", "capNomenclatura",
+     "NOMENCLATURA"},
+    {13, "Q_LoteSeparacao", "Lote Separação", "ppSRLoteSeparacaoAna", "Q_LoteSeparacaoAna",
+     "ppSRLoteSeparacaoAnaEnderecadas", nullptr, "capLote", "ETIQUETA_LOTE"},
+    {14, "Q_CamaraEndereco", nullptr, nullptr, nullptr, nullptr, nullptr, "capGrupoCamara", "DESCRICAO_CAMARA"},
     {15, "Q_Almoxarifado", "Estoque Físico por Almoxarifado", "ppSubReportAlmoxarifadoAna", "Q_AlmoxarifadoAna",
-     "ppSubReportAlmoxarifadoAnaEnderecadas", "txtAlmoxarifadoEtiqueta"},
+     "ppSubReportAlmoxarifadoAnaEnderecadas", "txtAlmoxarifadoEtiqueta", "capGrupoAlmoxarifado",
+     "CODIGO_ALMOXARIFADO"},
 };
 
 struct Case
@@ -194,6 +204,17 @@ TEST_P(ReportPages, PrintsTheModelsLinesUnderItsTitleAndFilterBlock)
     }
     if (!boxLines) {
         EXPECT_GE(checked, 2);
+    }
+    if (g.groupCaption) {
+        vorna::db::Query &main = window->mainQuery();
+        int groups = 0;
+        QVariant last;
+        for (main.first(); !main.eof(); main.next()) {
+            const QVariant v = main.fieldByName(g.groupField).value();
+            groups += main.recNo() == 1 || v != last;
+            last = v;
+        }
+        EXPECT_EQ(printed(doc, g.groupCaption).size(), groups) << "a caption per group";
     }
     if (g.quebra != 14) {
         const QStringList sums = printed(doc, "sumCaixas");

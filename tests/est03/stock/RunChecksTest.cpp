@@ -60,8 +60,13 @@ void PrintTo(const Stop &s, std::ostream *os)
 }
 
 const Stop kStops[] = {
-    {"MixWithoutMix", [](RunChecks &, Ui::F_REstoqueGeral &ui) { ui.ckbMixProduto->setChecked(true); ui.edtMixProduto->clear(); },
-     MessageKind::Warning, "ATENÇÃO! É necessário informar o Mix de Produto. Por favor verifique.", "edtEspecieMovimento"},
+    {"MixWithoutMix",
+     [](RunChecks &, Ui::F_REstoqueGeral &ui) {
+         ui.ckbMixProduto->setChecked(true);
+         ui.edtMixProduto->clear();
+     },
+     MessageKind::Warning, "ATENÇÃO! É necessário informar o Mix de Produto. Por favor verifique.",
+     "edtEspecieMovimento"},
     {"ClassificationWithDesossa",
      [](RunChecks &, Ui::F_REstoqueGeral &ui) {
          ui.cmbQuebra->setCurrentIndex(11);
@@ -230,9 +235,10 @@ TEST_F(RunChecks, TheMixWritesItsProductsUnderKeyFour)
 {
     const QVariant mix = value("SELECT MIN(ID_PRODUTO_MIX) FROM VORNA_VEN.PRODUTO_MIX_ITEM");
     ASSERT_TRUE(mix.isValid());
-    const int products = value(QStringLiteral("SELECT COUNT(*) FROM VORNA_VEN.PRODUTO_MIX_ITEM WHERE ID_PRODUTO_MIX = %1")
-                                   .arg(mix.toInt()))
-                             .toInt();
+    const int products =
+        value(QStringLiteral("SELECT COUNT(*) FROM VORNA_VEN.PRODUTO_MIX_ITEM WHERE ID_PRODUTO_MIX = %1")
+                  .arg(mix.toInt()))
+            .toInt();
     ui().ckbMixProduto->setChecked(true);
     ui().edtMixProduto->setText(QString::number(mix.toInt()));
     ui().txtMixProduto->setText("Cortes");
