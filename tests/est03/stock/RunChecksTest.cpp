@@ -287,6 +287,8 @@ TEST_F(RunChecks, VisualizaShowsThePreviewAndReleasesIt)
 {
     ModalWatcher watcher([this](QWidget *w) {
         EXPECT_EQ(window->previewAtual(), w) << "published while it runs";
+        button("B_Visualiza")->click(); // a second click while the preview is open does nothing
+        EXPECT_EQ(window->previewAtual(), w);
         w->close();
     });
     button("B_Visualiza")->click();
