@@ -2,6 +2,8 @@
 
 #include "est03/stock/REstoqueGeral.h"
 
+#include "est03/shell/LibraryQuery.h"
+
 #include "est03/shell/UVorna.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"

@@ -4,6 +4,10 @@
 
 #include "est03/stock/REstoqueGeral.h"
 
+#include "est03/shell/LibraryQuery.h"
+
+#include "est03/stock/StockQueries.h"
+#include "platform/db/Query.h"
 #include "platform/text/Formats.h"
 
 #include <QKeyEvent>
@@ -19,10 +23,8 @@ const int kAlturaPainelEndereco = 26;
 
 void TF_REstoqueGeral::ConfiguraPainelLote(double empresa)
 {
+    db::Query &Q_Parametros = m_consultas->query(kParametrosQuery);
     Q_Parametros.close();
-    Q_Parametros.setSql({QStringLiteral("select /*PRG#8303*/ imprime_lote_abate_testeira"),
-                         QStringLiteral("  from VORNA_PCP.PARAMETROS"),
-                         QStringLiteral(" where codigo_empresa = :codigo_empresa")});
     Q_Parametros.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
     Q_Parametros.open();
     const bool imprimeLote = !Q_Parametros.isEmpty()

@@ -4,6 +4,8 @@
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
 #include "est03/stock/FilterLookups.h"
+#include "est03/stock/StockQueries.h"
+#include "platform/report/Report.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
@@ -20,6 +22,7 @@ using vorna::ui::controls::TRadioGroup;
 
 TF_REstoqueGeral::TF_REstoqueGeral(QWidget *owner)
     : TF_Print_Form5(owner)
+    , m_consultas(std::make_unique<StockQueries>())
 {
     setObjectName(QStringLiteral("F_REstoqueGeral"));
     auto *body = new QWidget(this);
@@ -46,10 +49,6 @@ TF_REstoqueGeral::~TF_REstoqueGeral() = default;
 QString TF_REstoqueGeral::captionFor(int) const
 {
     return QStringLiteral("EST03 - Estoque Físico de Produto Acabado");
-}
-
-void TF_REstoqueGeral::Imprime_Visualiza(QObject *)
-{
 }
 
 // The chain that Tab and Enter follow: the filter column top to bottom, then the panels

@@ -6,15 +6,34 @@
 // and band handlers read.
 
 #include "est03/frame/PrintForm5.h"
-#include "est03/shell/LibraryQuery.h"
+#include "est03/stock/StockFilters.h"
 #include "ui_REstoqueGeral.h"
 
 #include <QString>
 
+#include <memory>
+
 class QCheckBox;
 class QPlainTextEdit;
 
+namespace vorna::db {
+class Query;
+}
+
+namespace vorna::report {
+class CheckBox;
+class Label;
+class Report;
+} // namespace vorna::report
+
+namespace vorna::est03::frame {
+class TF_Preview;
+}
+
 namespace vorna::est03::stock {
+
+class StockQueries;
+struct StockVariant;
 
 class TF_REstoqueGeral : public frame::TF_Print_Form5
 {
@@ -65,12 +84,32 @@ public:
     /// The list text of the warehouses of a company (all for 0), for the check and the search.
     static QStringList ListaAlmoxarifados(int empresa);
 
+    /// The controls and private fields as the stock queries read them.
+    StockFilters filterState() const;
+    /// The window's stock queries: the family and Q_Parametros.
+    StockQueries &consultas() const;
+
+    /// The report run up to the output: checks the filters (telling the user and ending
+    /// with the silent abort where one fails), writes the IN-list keys 1 to 4 and the filter
+    /// flags and header texts, opens the grouping's main query and builds its report with
+    /// its pipelines and band hooks. The report is the window's and lives until the next run.
+    report::Report &PreparaRelatorio();
+    /// The grouping's main query of the last PreparaRelatorio; throws DbError before one.
+    db::Query &mainQuery();
+    /// The preview window while a preview runs, else nullptr.
+    frame::TF_Preview *previewAtual() const { return m_preview; }
+
 protected:
     QString captionFor(int language) const override;
     void FormShow() override;
 
-    /// The preview and print commands; the report run fills this in.
+    /// The preview and print commands: PreparaRelatorio, then the preview (sender
+    /// B_Visualiza) or the printer with its dialog (any other sender).
     virtual void Imprime_Visualiza(QObject *sender);
+    /// The production and packing periods; an invalid one is told and ends the run.
+    void ValidaPeriodos();
+    /// The stock-age range; empty or reversed is told and ends the run.
+    void ValidaDiasEstoque();
 
 private:
     void connectHandlers();
@@ -94,7 +133,24 @@ private:
     // Edt_Endereco back to all addresses: "0" and "<Todos>".
     void EnderecoTodos();
 
-    shell::LibraryQuery Q_Parametros;
+    // The report run's steps (ReportRun.cpp).
+    void InsereLista(const QPlainTextEdit *memo, int chave, bool numerico, double &filtro, QString &cabecalho);
+    void InsereMix();
+    void ValidaDataBase();
+    report::Report &AbreVariante();
+
+    // The band hooks (BandHandlers.cpp).
+    void ligaHandlers(report::Report &relatorio, const StockVariant &variante);
+    void CabecalhoBeforePrint(report::Report &r, const StockVariant &variante);
+    void ColunasProdutoBeforePrint(report::Report &r);
+    void CamaraEnderecoBeforePrint(report::Report &r);
+    void DetalheBeforePrint(report::Report &r, const StockVariant &variante);
+    void MostraProducaoBloqueada(report::CheckBox &caixa, report::Label &texto);
+
+    std::unique_ptr<StockQueries> m_consultas;
+    std::unique_ptr<report::Report> m_relatorio; // the last run's report
+    db::Query *m_principal = nullptr;            // the last run's main query
+    frame::TF_Preview *m_preview = nullptr;      // published while a preview runs
 };
 
 } // namespace vorna::est03::stock

@@ -2,6 +2,7 @@
 
 #include "est03/shell/LibraryQuery.h"
 #include "est03/stock/StockHandlers.h"
+#include "platform/db/DatabaseList.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/SqlFile.h"
@@ -27,6 +28,8 @@ StockQueries::StockQueries()
 }
 
 StockQueries::StockQueries(db::DatabaseList &databases, const QString &databaseName)
+    : m_databases(databases)
+    , m_databaseName(databaseName)
 {
     for (const StockMember &member : stockMembers())
         add(databases, databaseName, member.name);
@@ -75,6 +78,14 @@ db::Query &StockQueries::openAnalytic(const QString &name)
     q.close();
     q.open();
     return q;
+}
+
+db::Database &StockQueries::database() const
+{
+    db::Database *found = m_databases.find(m_databaseName);
+    if (!found)
+        throw db::DbError(QStringLiteral("No database '%1' is open for the stock report").arg(m_databaseName));
+    return *found;
 }
 
 QString StockQueries::templateText(const QString &name)

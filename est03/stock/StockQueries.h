@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace vorna::db {
+class Database;
 class DatabaseList;
 class Query;
 } // namespace vorna::db
@@ -43,12 +44,18 @@ public:
     /// An analytic member's opening for its master's current row: closes and opens it.
     db::Query &openAnalytic(const QString &name);
 
+    /// The database the queries run on (a report's read snapshot is held on it); throws
+    /// DbError when no database of that name is open.
+    db::Database &database() const;
+
     /// The text a query's template holds, every clause switched on as written.
     static QString templateText(const QString &name);
 
 private:
     void add(db::DatabaseList &databases, const QString &databaseName, const QString &name);
 
+    db::DatabaseList &m_databases;
+    QString m_databaseName;
     std::vector<std::unique_ptr<db::Query>> m_queries;
     QHash<QString, db::Query *> m_byName;
 };
