@@ -1,0 +1,50 @@
+// est03: the stock report without a display (see BatchOptions.h and BatchRun.h).
+#include "cli/batch/BatchOptions.h"
+#include "cli/batch/BatchRun.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+bool hasDisplay()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+// Standard error carries the report's own messages for whoever scheduled the run; Qt's
+// notes about the platform (runtime folder, offscreen window hints) would bury them.
+void onlyCriticalQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    bool help = false;
+    const auto options = vorna::cli::parseBatchOptions(args, &error, &help);
+    if (help) {
+        std::fputs(vorna::cli::batchUsage().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (!options) {
+        std::fprintf(stderr, "est03: %s\n\n%s", error.toUtf8().constData(),
+                     vorna::cli::batchUsage().toUtf8().constData());
+        return vorna::cli::BatchBadCommandLine;
+    }
+    // Batch runs are scheduled where no one looks: windows stay offscreen without a display.
+    if (!hasDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(onlyCriticalQtMessages);
+    QApplication app(argc, argv);
+    return vorna::cli::runBatch(*options);
+}
