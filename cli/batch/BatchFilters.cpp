@@ -119,6 +119,11 @@ void reportChoice(Ui::F_REstoqueGeral &ui, const BatchOptions &o)
 
 void applyBatchFilters(est03::stock::TF_REstoqueGeral &window, const BatchOptions &options)
 {
+    // Each field is left right after it is typed; a field still holding the focus would be
+    // left again later (by the run's own focus move) and its check would undo what followed,
+    // as leaving the company reloads its default warehouse.
+    if (QWidget *focused = window.focusWidget())
+        focused->clearFocus();
     codes(window.ui, options);
     lists(window.ui, options);
     datesAndAge(window.ui, options);
