@@ -212,8 +212,8 @@ Filters (codes as typed into the window: 0 all; -1 none for chamber and contract
   --lots LIST             Lote Abate numbers, comma-separated
   --classes LIST          Tipo Produto, comma-separated: tendal, desossa, miudos, subproduto
                           (default: all four)
-  --base-date DATE        Data Base: the stock as at that date (sets Produção Bloqueada to
-                          "Não Listar" unless --blocked follows it)
+  --base-date DATE        Data Base: the stock as at that date (Produção Bloqueada becomes
+                          "Não Listar" unless --blocked is given)
   --production FROM TO    Data Produção period
   --packing FROM TO       Data Embalagem period
   --age MIN MAX           Dias Estoque, first and last (default 0 9999)
@@ -243,8 +243,9 @@ Output (at least one):
   --pdf FILE              the report
   --xlsx FILE             the rows of the grouping's main query, a column per field
 
-Exit status: 0 written; 1 bad command line; 2 the report stopped with a message (printed
-on standard error, as the window would show it); 3 a database error.
+Exit status: 0 written; 1 bad command line; 2 a message the window would show, printed on
+standard error: the report stopped (nothing written), or a list line was refused and
+skipped ("Campo Inválido: ...", the files written without it); 3 a database error.
 )");
 }
 

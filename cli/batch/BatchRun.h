@@ -11,7 +11,8 @@ struct BatchOptions;
 enum BatchStatus : int {
     BatchWritten = 0,
     BatchBadCommandLine = 1,
-    BatchStopped = 2,        // a message the window would show (printed on standard error)
+    BatchStopped = 2,        // a message the window would show (printed on standard error):
+                             // the run stopped, or went on past a refused list line
     BatchDatabaseFailed = 3, // the engine failed; its message on standard error
 };
 

@@ -1,4 +1,5 @@
 // est03: the stock report without a display (see BatchOptions.h and BatchRun.h).
+#include "cli/CommandLine.h"
 #include "cli/batch/BatchOptions.h"
 #include "cli/batch/BatchRun.h"
 
@@ -32,15 +33,9 @@ int main(int argc, char *argv[])
     QString error;
     bool help = false;
     const auto options = vorna::cli::parseBatchOptions(args, &error, &help);
-    if (help) {
-        std::fputs(vorna::cli::batchUsage().toUtf8().constData(), stdout);
-        return 0;
-    }
-    if (!options) {
-        std::fprintf(stderr, "est03: %s\n\n%s", error.toUtf8().constData(),
-                     vorna::cli::batchUsage().toUtf8().constData());
-        return vorna::cli::BatchBadCommandLine;
-    }
+    if (const auto status = vorna::cli::answerCommandLine("est03", options.has_value(), help, error,
+                                                          vorna::cli::batchUsage(), vorna::cli::BatchBadCommandLine))
+        return *status;
     // Batch runs are scheduled where no one looks: windows stay offscreen without a display.
     if (!hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -128,6 +128,17 @@ TEST_F(BatchRunTest, RunsStopIsStatus2WithItsMessage)
     EXPECT_FALSE(QFile::exists(file("r.pdf")));
 }
 
+// A list line the run refuses is told and skipped; the report is written all the same, and
+// the status says that a message was shown.
+TEST_F(BatchRunTest, RefusedListLineIsToldAndTheReportWritten)
+{
+    const Outcome r = run({"--db", plant(), "--sif", "A1", "--pdf", file("r.pdf")});
+    SKIP_WITHOUT_THE_RUN(r);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "est03: Campo Inválido: A1\n");
+    EXPECT_TRUE(QFile::exists(file("r.pdf")));
+}
+
 // The workbook holds the grouping's rows, typed; the PDF prints the same lines.
 TEST_F(BatchRunTest, PdfAndWorkbookOfOneRun)
 {
