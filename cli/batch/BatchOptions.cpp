@@ -200,7 +200,7 @@ Database:
 
 Filters (codes as typed into the window: 0 all; -1 none for chamber and contract):
   --company N             Empresa
-  --warehouse N           Almoxarifado (default: the company's default warehouse)
+  --warehouse N           Almoxarifado (default: the company's default warehouse; 0 all)
   --line N                Linha de Produto
   --chamber N             Câmara
   --contract N            Contrato (sales order)

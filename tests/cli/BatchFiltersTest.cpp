@@ -211,4 +211,17 @@ TEST_F(BatchFiltersTest, RefusedCodeIsTold)
     EXPECT_EQ(window->ui.Edt_Almoxarifado->text(), "99");
 }
 
+// The run moves the focus before it reads the fields; no field left earlier is left again,
+// which would rerun its check over what was set after it (the company's default warehouse).
+TEST_F(BatchFiltersTest, FocusMovedByTheRunKeepsTheFields)
+{
+    RecordingDialogs dialogs;
+    applyArgs("--company 1 --warehouse 0");
+    window->ui.edtEspecieMovimento->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(window->ui.Edt_Almoxarifado->text(), "0");
+    EXPECT_EQ(window->ui.lbl_AlmoxarifadoDescricao->text(), "<Todos>");
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
 } // namespace
