@@ -1,4 +1,5 @@
 // vorna-sql: a SQL console on a plant database (see SqlConsole.h).
+#include "cli/CommandLine.h"
 #include "cli/sql/SqlConsole.h"
 
 #include <QCoreApplication>
@@ -15,15 +16,9 @@ int main(int argc, char *argv[])
         QString error;
         bool help = false;
         const auto options = vorna::cli::parseSqlConsoleOptions(args, &error, &help);
-        if (help) {
-            std::fputs(vorna::cli::sqlConsoleUsage().toUtf8().constData(), stdout);
-            return 0;
-        }
-        if (!options) {
-            std::fprintf(stderr, "vorna-sql: %s\n\n%s", error.toUtf8().constData(),
-                         vorna::cli::sqlConsoleUsage().toUtf8().constData());
-            return 2;
-        }
+        if (const auto status = vorna::cli::answerCommandLine("vorna-sql", options.has_value(), help, error,
+                                                              vorna::cli::sqlConsoleUsage(), 2))
+            return *status;
         vorna::cli::runSqlConsole(*options, stdout);
         return 0;
     } catch (const std::exception &e) {

@@ -1,0 +1,252 @@
+#include "cli/batch/BatchOptions.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+#include <functional>
+#include <vector>
+
+namespace vorna::cli {
+
+namespace {
+
+// A value the option cannot take: the message names the option and the value.
+struct BadValue
+{
+    QString message;
+};
+
+QString integer(const QString &option, const QString &value)
+{
+    bool ok = false;
+    value.toLongLong(&ok);
+    if (!ok)
+        throw BadValue{option + ": not a whole number: " + value};
+    return value;
+}
+
+int intIn(const QString &option, const QString &value, int first, int last)
+{
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok || n < first || n > last)
+        throw BadValue{option + QStringLiteral(": expected %1 to %2: ").arg(first).arg(last) + value};
+    return n;
+}
+
+int choice(const QString &option, const QString &value, const QStringList &choices)
+{
+    const qsizetype i = choices.indexOf(value);
+    if (i < 0)
+        throw BadValue{option + ": expected " + choices.join('|') + ": " + value};
+    return int(i);
+}
+
+QDate date(const QString &option, const QString &value)
+{
+    for (const char *format : {"yyyy-MM-dd", "dd/MM/yyyy"}) {
+        const QDate d = QDate::fromString(value, QString::fromLatin1(format));
+        if (d.isValid())
+            return d;
+    }
+    throw BadValue{option + ": not a date (YYYY-MM-DD or DD/MM/YYYY): " + value};
+}
+
+QStringList list(const QString &value)
+{
+    QStringList items;
+    for (const QString &item : value.split(','))
+        if (!item.trimmed().isEmpty())
+            items << item.trimmed();
+    return items;
+}
+
+std::array<bool, 4> classes(const QString &option, const QString &value)
+{
+    static const QStringList names = {"tendal", "desossa", "miudos", "subproduto"};
+    std::array<bool, 4> chosen{};
+    for (const QString &item : list(value))
+        chosen[std::size_t(choice(option, item.toLower(), names))] = true;
+    if (chosen == std::array<bool, 4>{})
+        throw BadValue{option + ": at least one of " + names.join(',')};
+    return chosen;
+}
+
+struct Spec
+{
+    const char *name;
+    int values;
+    std::function<void(BatchOptions &, const QString &option, const QStringList &values)> set;
+};
+
+// An option holding a code typed into a field.
+Spec code(const char *name, std::optional<QString> BatchOptions::*field)
+{
+    return {name, 1, [field](BatchOptions &o, const QString &n, const QStringList &v) { o.*field = integer(n, v[0]); }};
+}
+
+Spec flag(const char *name, std::function<void(BatchOptions &)> set)
+{
+    return {name, 0, [set](BatchOptions &o, const QString &, const QStringList &) { set(o); }};
+}
+
+const std::vector<Spec> &specs()
+{
+    using O = BatchOptions;
+    using V = const QStringList &;
+    using N = const QString &;
+    static const std::vector<Spec> table = {
+        {"--db", 1, [](O &o, N, V v) { o.databasePath = v[0]; }},
+        code("--company", &O::company),
+        code("--warehouse", &O::warehouse),
+        code("--line", &O::line),
+        code("--chamber", &O::chamber),
+        code("--contract", &O::contract),
+        code("--conservation", &O::conservation),
+        code("--product", &O::product),
+        code("--mix", &O::mix),
+        {"--sif", 1, [](O &o, N, V v) { o.sif = list(v[0]); }},
+        {"--species", 1, [](O &o, N, V v) { o.species = list(v[0]); }},
+        {"--lots", 1, [](O &o, N, V v) { o.lots = list(v[0]); }},
+        {"--classes", 1, [](O &o, N n, V v) { o.classes = classes(n, v[0]); }},
+        {"--base-date", 1, [](O &o, N n, V v) { o.baseDate = date(n, v[0]); }},
+        {"--production", 2, [](O &o, N n, V v) { o.production = {date(n, v[0]), date(n, v[1])}; }},
+        {"--packing", 2, [](O &o, N n, V v) { o.packing = {date(n, v[0]), date(n, v[1])}; }},
+        {"--age", 2, [](O &o, N n, V v) { o.age = {integer(n, v[0]), integer(n, v[1])}; }},
+        flag("--available-only", [](O &o) { o.availableOnly = true; }),
+        {"--blocked", 1, [](O &o, N n, V v) { o.blocked = choice(n, v[0], {"list", "hide", "only"}); }},
+        {"--grouping", 1, [](O &o, N n, V v) { o.grouping = intIn(n, v[0], 0, 15); }},
+        flag("--analytic", [](O &o) { o.reportType = 0; }),
+        flag("--synthetic", [](O &o) { o.reportType = 1; }),
+        {"--order", 1, [](O &o, N n, V v) { o.order = choice(n, v[0], {"code", "description"}); }},
+        flag("--split-addressed", [](O &o) { o.splitAddressed = true; }),
+        code("--address", &O::address),
+        code("--street", &O::street),
+        code("--column", &O::column),
+        code("--level", &O::level),
+        code("--apt", &O::apt),
+        {"--language", 1, [](O &o, N n, V v) { o.language = intIn(n, v[0], 1, 3); }},
+        {"--pdf", 1, [](O &o, N, V v) { o.pdfPath = v[0]; }},
+        {"--xlsx", 1, [](O &o, N, V v) { o.xlsxPath = v[0]; }},
+    };
+    return table;
+}
+
+// The options that exclude or need one another, once all are read.
+void checkTogether(const BatchOptions &o, const QSet<QString> &given)
+{
+    if (o.databasePath.isEmpty())
+        throw BadValue{QStringLiteral("--db FILE is required")};
+    if (o.pdfPath.isEmpty() && o.xlsxPath.isEmpty())
+        throw BadValue{QStringLiteral("nothing to write: give --pdf FILE, --xlsx FILE or both")};
+    if (given.contains("--analytic") && given.contains("--synthetic"))
+        throw BadValue{QStringLiteral("--analytic and --synthetic exclude each other")};
+    const bool position = o.street || o.column || o.level || o.apt;
+    if (o.address && position)
+        throw BadValue{QStringLiteral("--address excludes --street, --column, --level and --apt")};
+    if ((o.address || position) && o.grouping != 14)
+        throw BadValue{QStringLiteral("an address or position needs --grouping 14 (por Camara e Endereço)")};
+    if (o.splitAddressed && (o.reportType != 0 || o.grouping == 14))
+        throw BadValue{QStringLiteral("--split-addressed needs --analytic and a grouping other than 14")};
+}
+
+} // namespace
+
+std::optional<BatchOptions> parseBatchOptions(const QStringList &args, QString *error, bool *helpShown)
+{
+    *helpShown = false;
+    error->clear();
+    BatchOptions options;
+    QSet<QString> given;
+    try {
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            const QString &name = args[i];
+            if (name == "--help" || name == "-h") {
+                *helpShown = true;
+                return std::nullopt;
+            }
+            const auto spec = std::find_if(specs().begin(), specs().end(),
+                                           [&name](const Spec &s) { return name == QLatin1String(s.name); });
+            if (spec == specs().end())
+                throw BadValue{"unknown option: " + name};
+            if (given.contains(name))
+                throw BadValue{name + " given twice"};
+            given.insert(name);
+            if (i + spec->values >= args.size())
+                throw BadValue{name + QStringLiteral(" needs %1 value(s)").arg(spec->values)};
+            const QStringList values = args.mid(i + 1, spec->values);
+            spec->set(options, name, values);
+            i += spec->values;
+        }
+        checkTogether(options, given);
+    } catch (const BadValue &bad) {
+        *error = bad.message;
+        return std::nullopt;
+    }
+    return options;
+}
+
+QString batchUsage()
+{
+    return QStringLiteral(R"(Usage: est03 --db FILE [filters] [report] (--pdf FILE | --xlsx FILE)...
+
+Renders the stock report "EST03 - Estoque Físico de Produto Acabado" without a display:
+the same window is created offscreen, its filters are set through its fields (with the
+checks that run on leaving each field), and the same run prepares the report.
+
+Database:
+  --db FILE               the plant database (SQLite)
+
+Filters (codes as typed into the window: 0 all; -1 none for chamber and contract):
+  --company N             Empresa
+  --warehouse N           Almoxarifado (default: the company's default warehouse; 0 all)
+  --line N                Linha de Produto
+  --chamber N             Câmara
+  --contract N            Contrato (sales order)
+  --conservation N        Tipo Conservação
+  --product N             Código Produto
+  --mix N                 Mix de Produto (turns the mix filter on)
+  --sif LIST              SIF establishments, comma-separated (12,34)
+  --species LIST          Espécie Movimento codes, comma-separated (TR,VD)
+  --lots LIST             Lote Abate numbers, comma-separated
+  --classes LIST          Tipo Produto, comma-separated: tendal, desossa, miudos, subproduto
+                          (default: all four)
+  --base-date DATE        Data Base: the stock as at that date (Produção Bloqueada becomes
+                          "Não Listar" unless --blocked is given)
+  --production FROM TO    Data Produção period
+  --packing FROM TO       Data Embalagem period
+  --age MIN MAX           Dias Estoque, first and last (default 0 9999)
+  --available-only        only boxes in chambers available for sale
+  --blocked list|hide|only  Produção Bloqueada: Listar, Não Listar, Lista somente bloqueadas
+Dates are YYYY-MM-DD or DD/MM/YYYY.
+
+Report:
+  --grouping N            Quebra, 0 to 15 (default 0):
+                           0 Linha de Produto        8 Produto, Data de Produção e SIF
+                           1 Contrato                9 Família e Grupo
+                           2 Data de Produção       10 Tipo Conversão
+                           3 Data de Embalagem      11 Classificação Abate (Tendal only)
+                           4 Produto e Data         12 Nomenclatura e Linha de Produto
+                           5 Câmara                 13 Lote Separação
+                           6 Código Rastreabilidade 14 Camara e Endereço
+                           7 Produto, Data e Validade 15 Almoxarifado
+  --analytic | --synthetic  Analítico (box list under every line) or Sintético (default)
+  --order code|description  Ordem Código (default) or Ordem Alfabética
+  --split-addressed       Agrupar Etiquetas Endereçadas (analytic, grouping other than 14)
+  --address N             Endereço (grouping 14, chamber without positions)
+  --street N --column N --level N --apt N
+                          the position inside a chamber with positions (grouping 14)
+  --language 1|2|3        Portuguese (default), Spanish, English
+
+Output (at least one):
+  --pdf FILE              the report
+  --xlsx FILE             the rows of the grouping's main query, a column per field
+
+Exit status: 0 written; 1 bad command line; 2 a message the window would show, printed on
+standard error: the report stopped (nothing written), or a list line was refused and
+skipped ("Campo Inválido: ...", the files written without it); 3 a database error.
+)");
+}
+
+} // namespace vorna::cli

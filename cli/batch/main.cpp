@@ -1,0 +1,45 @@
+// est03: the stock report without a display (see BatchOptions.h and BatchRun.h).
+#include "cli/CommandLine.h"
+#include "cli/batch/BatchOptions.h"
+#include "cli/batch/BatchRun.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+bool hasDisplay()
+{
+    return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
+}
+
+// Standard error carries the report's own messages for whoever scheduled the run; Qt's
+// notes about the platform (runtime folder, offscreen window hints) would bury them.
+void onlyCriticalQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    bool help = false;
+    const auto options = vorna::cli::parseBatchOptions(args, &error, &help);
+    if (const auto status = vorna::cli::answerCommandLine("est03", options.has_value(), help, error,
+                                                          vorna::cli::batchUsage(), vorna::cli::BatchBadCommandLine))
+        return *status;
+    // Batch runs are scheduled where no one looks: windows stay offscreen without a display.
+    if (!hasDisplay())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(onlyCriticalQtMessages);
+    QApplication app(argc, argv);
+    return vorna::cli::runBatch(*options);
+}

@@ -1,0 +1,223 @@
+// est03 as a scheduler runs it: the program on a small generated plant, its files read back
+// (the PDF through poppler, the workbook through openpyxl) and its exit statuses.
+#include "host/database/SeedGenerator.h"
+#include "platform/text/DateTime.h"
+
+#include "tests/cli/BatchArgs.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/XlsxReader.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char *kPlantNow = "2026-12-15T08:30:00";
+
+struct Outcome
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class BatchRunTest : public ::testing::Test
+{
+protected:
+    // One plant for the suite: generating it is the slow part, and no run changes its boxes.
+    static void SetUpTestSuite()
+    {
+        plantDir = new QTemporaryDir;
+        vorna::demo::SeedOptions seed;
+        seed.boxes = 400;
+        seed.outPath = plantDir->filePath("plant.db");
+        seed.now = vorna::text::toDays(QDateTime::fromString(kPlantNow, Qt::ISODate));
+        vorna::demo::generateDemoDatabase(seed);
+    }
+
+    static void TearDownTestSuite()
+    {
+        delete plantDir;
+        plantDir = nullptr;
+    }
+
+    static QString plant() { return plantDir->filePath("plant.db"); }
+
+    static Outcome run(const QStringList &args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VORNA_SYSDATE", kPlantNow);
+        p.setProcessEnvironment(env);
+        p.start(EST03_BATCH_PATH, args);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    static QString pdfText(const QString &path)
+    {
+        QProcess p;
+        p.start("pdftotext", {"-layout", path, "-"});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    QString file(const char *name) const { return out.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir out;
+    static QTemporaryDir *plantDir;
+};
+
+QTemporaryDir *BatchRunTest::plantDir = nullptr;
+
+// The run is the window's; a build without it says so, and the checks of its output wait.
+#define SKIP_WITHOUT_THE_RUN(outcome)                                                                  \
+    if ((outcome).err.contains("the report run is not in this build"))                                 \
+    GTEST_SKIP() << "the stock window's report run is not in this build"
+
+TEST_F(BatchRunTest, HelpOnStandardOutput)
+{
+    const Outcome r = run({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.startsWith("Usage: est03 --db FILE")) << r.out.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+}
+
+TEST_F(BatchRunTest, BadCommandLineGivesTheReasonAndTheUsage)
+{
+    const Outcome r = run(batchArgs("--grouping 16", plant()));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.startsWith("est03: --grouping: expected 0 to 15: 16\n\nUsage: est03")) << r.err.toStdString();
+}
+
+TEST_F(BatchRunTest, DatabaseThatCannotBeReadIsStatus3)
+{
+    const Outcome missing = run({"--db", file("absent.db"), "--pdf", file("r.pdf")});
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_EQ(missing.err, "est03: no database file " + file("absent.db") + "\n");
+
+    QFile notSqlite(file("notes.db"));
+    ASSERT_TRUE(notSqlite.open(QIODevice::WriteOnly));
+    notSqlite.write(QByteArray(4096, 'x'));
+    notSqlite.close();
+    const Outcome garbage = run({"--db", file("notes.db"), "--pdf", file("r.pdf")});
+    EXPECT_EQ(garbage.status, 3);
+    EXPECT_TRUE(garbage.err.startsWith("est03: ")) << garbage.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file("r.pdf")));
+}
+
+// A code the window refuses on leaving its field stops before the run, as a user would
+// mend the field before asking for the report.
+TEST_F(BatchRunTest, RefusedFieldIsStatus2WithTheWindowsMessage)
+{
+    const Outcome r = run({"--db", plant(), "--warehouse", "99999", "--pdf", file("r.pdf")});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "est03: Almoxarifado não localizado!\n");
+    EXPECT_FALSE(QFile::exists(file("r.pdf")));
+}
+
+TEST_F(BatchRunTest, RunsStopIsStatus2WithItsMessage)
+{
+    const Outcome r = run({"--db", plant(), "--production", "2026-10-31", "2026-10-01", "--pdf", file("r.pdf")});
+    SKIP_WITHOUT_THE_RUN(r);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "est03: Período de Produção inválido!\n");
+    EXPECT_FALSE(QFile::exists(file("r.pdf")));
+}
+
+// A list line the run refuses is told and skipped; the report is written all the same, and
+// the status says that a message was shown.
+TEST_F(BatchRunTest, RefusedListLineIsToldAndTheReportWritten)
+{
+    const Outcome r = run({"--db", plant(), "--sif", "A1", "--pdf", file("r.pdf")});
+    SKIP_WITHOUT_THE_RUN(r);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "est03: Campo Inválido: A1\n");
+    EXPECT_TRUE(QFile::exists(file("r.pdf")));
+}
+
+// The workbook holds the grouping's rows, typed; the PDF prints the same lines.
+TEST_F(BatchRunTest, PdfAndWorkbookOfOneRun)
+{
+    const Outcome r = run({"--db", plant(), "--grouping", "0", "--pdf", file("r.pdf"), "--xlsx", file("r.xlsx")});
+    SKIP_WITHOUT_THE_RUN(r);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+
+    const std::vector<xlsxread::Sheet> sheets = xlsxread::readXlsx(file("r.xlsx"));
+    ASSERT_FALSE(sheets.empty());
+    const xlsxread::Sheet &rows = sheets[0];
+    EXPECT_EQ(rows.name, "Relatório");
+    ASSERT_GT(rows.rowCount(), 1);
+    int description = -1;
+    int boxes = -1;
+    for (int c = 0; rows.at(0, c).type == "s"; ++c) {
+        if (rows.at(0, c).value == "DESCRICAO_LINHA")
+            description = c;
+        if (rows.at(0, c).value == "CAIXAS")
+            boxes = c;
+    }
+    ASSERT_GE(description, 0);
+    ASSERT_GE(boxes, 0);
+    EXPECT_EQ(rows.at(1, boxes).type, "n");
+
+    const QString text = pdfText(file("r.pdf"));
+    EXPECT_TRUE(text.contains("EST03"));
+    for (int row = 1; row < rows.rowCount(); ++row)
+        EXPECT_TRUE(text.contains(rows.at(row, description).value.toString()))
+            << rows.at(row, description).value.toString().toStdString();
+}
+
+struct VariantCase
+{
+    int grouping;
+    bool analytic;
+};
+
+void PrintTo(const VariantCase &c, std::ostream *os)
+{
+    *os << "grouping " << c.grouping << (c.analytic ? " analytic" : " synthetic");
+}
+
+class BatchVariants : public BatchRunTest, public ::testing::WithParamInterface<VariantCase>
+{
+};
+
+// Every grouping and report type writes a report; only groupings 12 and 14 stop, with their
+// own message, when the plant has no rows for them.
+TEST_P(BatchVariants, WritesItsReport)
+{
+    const VariantCase c = GetParam();
+    const Outcome r = run({"--db", plant(), "--grouping", QString::number(c.grouping),
+                           c.analytic ? "--analytic" : "--synthetic", "--classes",
+                           c.grouping == 11 ? "tendal" : "tendal,desossa,miudos,subproduto", "--pdf", file("v.pdf")});
+    SKIP_WITHOUT_THE_RUN(r);
+    if (r.status == 2 && c.grouping == 12) {
+        EXPECT_EQ(r.err, "est03: Não existe dados para Impressão\n");
+        return;
+    }
+    if (r.status == 2 && c.grouping == 14) {
+        EXPECT_EQ(r.err, "est03: Atenção! Para os parâmetros informados não existe dados para ser impresso!\n");
+        return;
+    }
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(pdfText(file("v.pdf")).contains("EST03"));
+}
+
+std::vector<VariantCase> allVariants()
+{
+    std::vector<VariantCase> cases;
+    for (int g = 0; g <= 15; ++g)
+        for (bool analytic : {false, true})
+            cases.push_back({g, analytic});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BatchVariants, ::testing::ValuesIn(allVariants()), [](const auto &p) {
+    return "grouping" + std::to_string(p.param.grouping) + (p.param.analytic ? "Analytic" : "Synthetic");
+});
+
+} // namespace
