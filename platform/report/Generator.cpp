@@ -134,7 +134,8 @@ struct Generator::Trial
     RunState state;
     size_t items;
     int position;
-    int group;
+    int group;  // the group kept together: the trial ends with its footer
+    int resume; // the first group whose header opened with it, where printing starts again
 };
 
 namespace {
@@ -269,6 +270,7 @@ void Generator::printRecord()
         }
         m_state->groupKeys = std::move(keys);
     }
+    startKeepTogetherTrial(level);
     for (int g = level; g < groups; ++g)
         startGroup(g);
     accumulate();
@@ -314,9 +316,22 @@ void Generator::startGroup(int index)
         if (field && field->resetGroup() == group.name)
             m_state->printed[size_t(field->slot())].reset();
     }
-    if (group.keepTogether && !m_trial && !atBodyTop())
-        m_trial.reset(new Trial{*m_state, m_page.items.size(), m_main->position(), index});
     printBand(group.header.get());
+}
+
+// A group kept together that does not fit the rest of the page starts again on the next one,
+// and the headers of the outer groups opening with it go along, so that none of them is left
+// alone at the foot of a page.
+void Generator::startKeepTogetherTrial(int level)
+{
+    if (m_trial || atBodyTop())
+        return;
+    for (int g = level; g < int(m_body.groups.size()); ++g) {
+        if (m_body.groups[size_t(g)]->keepTogether) {
+            m_trial.reset(new Trial{*m_state, m_page.items.size(), m_main->position(), g, level});
+            return;
+        }
+    }
 }
 
 void Generator::accumulate()
@@ -346,7 +361,7 @@ void Generator::restartTrial()
     std::erase_if(m_pageCounts, [&](const PageCount &c) { return c.page == m_absolute && c.index >= trial.items; });
     m_main->setPosition(trial.position);
     newPage();
-    m_resumeGroup = trial.group;
+    m_resumeGroup = trial.resume;
 }
 
 // ---- pages ----

@@ -70,6 +70,7 @@ private:
     std::vector<QString> groupKeys();
     void closeGroups(int level);
     void startGroup(int index);
+    void startKeepTogetherTrial(int level);
     void accumulate();
     void restartTrial();
 

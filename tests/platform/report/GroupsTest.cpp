@@ -222,3 +222,27 @@ TEST_F(KeepTogether, FooterFallingOnANewPagePrintsWithoutTheGroupHeader)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KeepTogether, OuterHeadersOpeningWithTheGroupMoveWithIt)
+{
+    // Family X with lot A (30 lines) fills 168 mm; family Y's header and lot B (20 lines) need
+    // 118 mm more and go to page 2 together, leaving no family header alone on page 1.
+    addLot("A", 30);
+    addLot("B", 20);
+    exec("ALTER TABLE LOTS ADD FAMILIA VARCHAR2(10)");
+    exec("UPDATE LOTS SET FAMILIA = CASE WHEN LOTE = 'A' THEN 'X' ELSE 'Y' END");
+    lots.setSqlText("SELECT * FROM LOTS ORDER BY FAMILIA, LOTE, SEQ");
+    Report report(reporttest::layout("keep-family.xml"));
+    report.setPipeline("plLots", std::make_unique<QueryCursor>(lots));
+    const ReportDocument &doc = report.generate();
+    ASSERT_EQ(doc.pages.size(), 2u);
+    EXPECT_EQ(stringsOf(doc.pages[0], "fldFamilia"), QStringList{"X"});
+    EXPECT_EQ(stringsOf(doc.pages[1], "fldFamilia"), QStringList{"Y"});
+    EXPECT_EQ(pageOf(doc, "fldLote", "B"), 2);
+    EXPECT_NEAR(onlyText(doc.pages[1], "fldFamilia").rect.top(), 10 + 20 + 1, kTolerance);
+    EXPECT_EQ(stringsOf(doc, "fldLinhaLote").size(), 50);
+}
+
+} // namespace
