@@ -15,6 +15,8 @@ namespace vorna::report {
 namespace {
 
 constexpr double kMmPerInch = 25.4;
+// Pages are painted at about 300 dots per inch and scaled to the zoom.
+constexpr double kPaintDotsPerMm = 300 / kMmPerInch;
 constexpr double kMmPerPoint = 25.4 / 72.0;
 // Pixels per millimetre at which the width of a match is measured; fine enough that
 // rounding of font sizes does not show.
@@ -254,7 +256,15 @@ void PageViewer::paintEvent(QPaintEvent *)
     painter.save();
     painter.translate(area.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), area.size()));
-    paintPage(painter, *page, m_scale);
+    {
+        // Painted at print resolution and scaled to the zoom: a font's pixel size rounded at a
+        // small zoom makes text wider than the layout measured it, and a text is clipped to
+        // its box.
+        painter.save();
+        painter.scale(m_scale / kPaintDotsPerMm, m_scale / kPaintDotsPerMm);
+        paintPage(painter, *page, kPaintDotsPerMm);
+        painter.restore();
+    }
     if (m_match && m_match->pageIndex == m_pageIndex) {
         const QRectF r = m_match->rectMm;
         const QRectF onScreen(r.x() * m_scale, r.y() * m_scale, r.width() * m_scale,
