@@ -73,7 +73,7 @@ std::array<bool, 4> classes(const QString &option, const QString &value)
     return chosen;
 }
 
-struct Spec
+struct OptionRule
 {
     const char *name;
     int values;
@@ -81,22 +81,22 @@ struct Spec
 };
 
 // An option holding a code typed into a field.
-Spec code(const char *name, std::optional<QString> BatchOptions::*field)
+OptionRule code(const char *name, std::optional<QString> BatchOptions::*field)
 {
     return {name, 1, [field](BatchOptions &o, const QString &n, const QStringList &v) { o.*field = integer(n, v[0]); }};
 }
 
-Spec flag(const char *name, std::function<void(BatchOptions &)> set)
+OptionRule flag(const char *name, std::function<void(BatchOptions &)> set)
 {
     return {name, 0, [set](BatchOptions &o, const QString &, const QStringList &) { set(o); }};
 }
 
-const std::vector<Spec> &specs()
+const std::vector<OptionRule> &optionRules()
 {
     using O = BatchOptions;
     using V = const QStringList &;
     using N = const QString &;
-    static const std::vector<Spec> table = {
+    static const std::vector<OptionRule> table = {
         {"--db", 1, [](O &o, N, V v) { o.databasePath = v[0]; }},
         code("--company", &O::company),
         code("--warehouse", &O::warehouse),
@@ -166,18 +166,18 @@ std::optional<BatchOptions> parseBatchOptions(const QStringList &args, QString *
                 *helpShown = true;
                 return std::nullopt;
             }
-            const auto spec = std::find_if(specs().begin(), specs().end(),
-                                           [&name](const Spec &s) { return name == QLatin1String(s.name); });
-            if (spec == specs().end())
+            const auto rule = std::find_if(optionRules().begin(), optionRules().end(),
+                                           [&name](const OptionRule &s) { return name == QLatin1String(s.name); });
+            if (rule == optionRules().end())
                 throw BadValue{"unknown option: " + name};
             if (given.contains(name))
                 throw BadValue{name + " given twice"};
             given.insert(name);
-            if (i + spec->values >= args.size())
-                throw BadValue{name + QStringLiteral(" needs %1 value(s)").arg(spec->values)};
-            const QStringList values = args.mid(i + 1, spec->values);
-            spec->set(options, name, values);
-            i += spec->values;
+            if (i + rule->values >= args.size())
+                throw BadValue{name + QStringLiteral(" needs %1 value(s)").arg(rule->values)};
+            const QStringList values = args.mid(i + 1, rule->values);
+            rule->set(options, name, values);
+            i += rule->values;
         }
         checkTogether(options, given);
     } catch (const BadValue &bad) {
