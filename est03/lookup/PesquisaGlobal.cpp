@@ -79,11 +79,7 @@ QString TF_PesquisaGlobal::pattern() const
 
 QVariant TF_PesquisaGlobal::Open()
 {
-    struct Close
-    {
-        TF_PesquisaGlobal *dialog;
-        ~Close() { dialog->closeQuery(); }
-    } close{this};
+    const QueryCloser closing = closingQuery();
     if (exec() != QDialog::Accepted)
         return {};
     db::Query &list = query();

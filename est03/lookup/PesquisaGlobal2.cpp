@@ -32,11 +32,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *owner)
 QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int resultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style)
 {
-    struct Close
-    {
-        TF_PesquisaGlobal2 *dialog;
-        ~Close() { dialog->closeQuery(); }
-    } close{this};
+    const QueryCloser closing = closingQuery();
     db::Query &list = query();
     list.close();
     list.setSql({QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"), kWhereMarker, kOrderByMarker});

@@ -40,11 +40,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *owner, const Look &look)
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString &OrderField)
 {
-    struct Close
-    {
-        TF_PesquisaGlobal5 *dialog;
-        ~Close() { dialog->closeQuery(); }
-    } close{this};
+    const QueryCloser closing = closingQuery();
     if (!showList(SQL, DefaultField, DefaultOperator, Style == pgWordSearch, OrderField) || query().isEmpty())
         return {};
     return query().field(ResultField - 1).asVariant();

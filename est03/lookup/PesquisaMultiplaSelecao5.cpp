@@ -28,11 +28,7 @@ std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString &SQL,
                                                              int DefaultOperator, pgStyleMultiplaSelecao Style,
                                                              const QString &OrderField)
 {
-    struct Close
-    {
-        TF_PesquisaMultiplaSelecao5 *dialog;
-        ~Close() { dialog->closeQuery(); }
-    } close{this};
+    const QueryCloser closing = closingQuery();
     if (!showList(SQL, DefaultField, DefaultOperator, Style == pgWordSearchMultiplaSelecao, OrderField))
         return std::nullopt;
     std::vector<int> rows;

@@ -107,6 +107,13 @@ protected:
     virtual void queryOpened() {}
     /// Closes the query and empties the grid.
     void closeQuery();
+    /// Closes the query when it goes, on every way out of an Open.
+    struct QueryCloser
+    {
+        SearchDialog *dialog;
+        ~QueryCloser() { dialog->closeQuery(); }
+    };
+    QueryCloser closingQuery() { return {this}; }
     /// The search: the condition line in place of the previous one, the list opened again.
     void searchList(const QString &conditionLine);
     /// A title click: the list ordered by the column's field, ascending, keeping the search.
