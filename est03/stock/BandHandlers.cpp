@@ -87,7 +87,9 @@ void TF_REstoqueGeral::CabecalhoBeforePrint(report::Report &r, const StockVarian
         return edit->text() + QStringLiteral(" - ") + descricao->text();
     };
 
-    r.element<report::Image>(QStringLiteral("imgLogo")).setPicture(shell::LogotipoEmpresa().value_or(QImage()));
+    if (!m_logotipo)
+        m_logotipo = shell::LogotipoEmpresa().value_or(QImage());
+    r.element<report::Image>(QStringLiteral("imgLogo")).setPicture(*m_logotipo);
     label("lblCamara").setText(codigo(ui.edCamara, ui.lblCamara));
     label("lblContrato").setText(codigo(ui.edContrato, ui.lblContrato));
     label("lblProduto").setText(codigo(ui.EdtProduto, ui.Label8));

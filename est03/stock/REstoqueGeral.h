@@ -9,9 +9,11 @@
 #include "est03/stock/StockFilters.h"
 #include "ui_REstoqueGeral.h"
 
+#include <QImage>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QPlainTextEdit;
@@ -151,6 +153,9 @@ private:
     std::unique_ptr<report::Report> m_relatorio; // the last run's report
     db::Query *m_principal = nullptr;            // the last run's main query
     frame::TF_Preview *m_preview = nullptr;      // published while a preview runs
+    // The company's logo, read at the run's first header and kept for its other pages, so
+    // that a long report decodes it once and the PDF embeds it once.
+    std::optional<QImage> m_logotipo;
 };
 
 } // namespace vorna::est03::stock

@@ -113,6 +113,7 @@ void TF_REstoqueGeral::Imprime_Visualiza(QObject *sender)
 
 report::Report &TF_REstoqueGeral::PreparaRelatorio()
 {
+    m_logotipo.reset();
     ui.edtEspecieMovimento->setFocus(Qt::OtherFocusReason);
     if (ui.ckbMixProduto->isChecked() && ui.edtMixProduto->text().isEmpty())
         para("ATENÇÃO! É necessário informar o Mix de Produto. Por favor verifique.");

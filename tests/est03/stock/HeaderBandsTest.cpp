@@ -213,4 +213,28 @@ TEST_F(HeaderBands, TheLogoIsTheCompanysPicture)
     EXPECT_EQ(printedImage, logo.has_value() && !logo->isNull());
 }
 
+// The logo is read at a run's first header and shared by its pages (one picture for the PDF
+// to embed), and read again by the next run.
+TEST_F(HeaderBands, TheLogoIsReadOncePerRun)
+{
+    const auto logosOf = [](const ReportDocument &doc) {
+        std::vector<QImage> logos;
+        for (const auto &page : doc.pages)
+            for (const auto &it : page.items)
+                if (const auto *image = std::get_if<vorna::report::ImageItem>(&it))
+                    logos.push_back(image->image);
+        return logos;
+    };
+    choose(0, 0); // analytic: several pages
+    const auto first = logosOf(window->PreparaRelatorio().generate());
+    ASSERT_GE(first.size(), 2u);
+    ASSERT_FALSE(first.front().isNull());
+    for (const QImage &logo : first)
+        EXPECT_EQ(logo.cacheKey(), first.front().cacheKey());
+
+    exec("UPDATE VORNA_FIS.EMPRESA SET LOGOTIPO = NULL");
+    for (const QImage &logo : logosOf(window->PreparaRelatorio().generate()))
+        EXPECT_TRUE(logo.isNull());
+}
+
 } // namespace

@@ -77,4 +77,30 @@ TEST_F(ReportOutput, ThePdfHoldsTheReportsTextsAndNumbers)
     }
 }
 
+// Every page prints the company's logo; the file holds the picture once.
+TEST_F(ReportOutput, ThePdfEmbedsTheLogoOnceForAllPages)
+{
+    choose(0, 0);
+    const QString pdf = dir.filePath("linha.pdf");
+    window->PreparaRelatorio().writePdf(pdf);
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+    const qsizetype at = infoText.indexOf("Pages:");
+    ASSERT_GE(at, 0) << infoText.toStdString();
+    EXPECT_GE(infoText.mid(at + 6).section('\n', 0, 0).trimmed().toInt(), 2);
+    QProcess images;
+    images.start("pdfimages", {"-list", pdf});
+    ASSERT_TRUE(images.waitForFinished(30000));
+    // A heading of two lines, then a line per image drawn; a picture drawn on every page from
+    // one stored object lists that object's number on each line.
+    const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 2) << "the logo is printed";
+    QSet<QString> objects;
+    for (const QString &line : lines.mid(2))
+        objects.insert(line.simplified().section(' ', 10, 10));
+    EXPECT_EQ(objects.size(), 1) << lines.join('\n').toStdString();
+}
+
 } // namespace
