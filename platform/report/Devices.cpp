@@ -5,7 +5,32 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 
+#include <mutex>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace vorna::report {
+
+namespace {
+
+// Qt's PDF engine (PDF files and printers alike) takes a 16 MB buffer for every page it
+// compresses. Under glibc's adaptive thresholds that buffer is served from the heap top, which
+// is trimmed again when the page is done, so every page faults its memory in anew: a sixth of
+// a 450-page report's time. Fixed thresholds above the buffer keep it in the heap and reused.
+void keepPageBuffersInHeap()
+{
+#if defined(__GLIBC__)
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    });
+#endif
+}
+
+} // namespace
 
 DocumentSink::DocumentSink(ReportDocument &document)
     : m_document(document)
@@ -21,6 +46,7 @@ PaintDeviceSink::PaintDeviceSink(QPagedPaintDevice &device, std::function<bool(i
     : m_device(device)
     , m_wanted(std::move(wanted))
 {
+    keepPageBuffersInHeap();
 }
 
 PaintDeviceSink::~PaintDeviceSink()
