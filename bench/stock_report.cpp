@@ -4,8 +4,9 @@
 // generation, PDF written) against the same queries opened alone through the engine (the
 // main query, then each box list for every master row), both inside one read transaction.
 // The ratio is what the report layers add to the queries' own time; it is recorded, with no
-// target: an analytic report's time goes mostly into laying out and writing its thousands of
-// pages, which bench_report_pages holds against a bare QPainter loop.
+// target: an analytic report's time goes mostly into Qt's PDF writer, which shapes, writes and
+// compresses every glyph of its hundreds of dense pages (bench_report_pages holds our painting
+// against a bare QPainter loop).
 
 #include "bench/Pairs.h"
 #include "bench/Plant.h"
