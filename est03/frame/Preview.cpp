@@ -228,7 +228,7 @@ void TF_Preview::NumEdit1Enter()
 {
     if (Executed || !m_report)
         return;
-    ui.ppViewer1->setDocument(&m_report->generate());
+    ui.ppViewer1->setDocument(&m_report->generatePages());
     Executed = true;
 }
 

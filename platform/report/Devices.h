@@ -1,7 +1,7 @@
 #pragma once
-// The page sinks behind the output devices: the screen document that keeps every page for
-// the viewer, and the painter sink through which the PDF writer and the printer paint each
-// page as it comes, at the device's own resolution.
+// The page sinks behind the output devices: the document that keeps every page in memory,
+// and the painter sink through which the PDF writer and the printer paint each page as it
+// comes, at the device's own resolution. (The screen keeps its pages in a spool file.)
 
 #include "platform/report/PagePainter.h"
 #include "platform/report/PageSink.h"

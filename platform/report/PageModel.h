@@ -114,10 +114,24 @@ struct Page
     std::vector<PageItem> items;
 };
 
-struct ReportDocument
+/// A generated report's pages by 0-based index, wherever they are kept.
+class PageSource
+{
+public:
+    virtual ~PageSource() = default;
+    virtual int pageCount() const = 0;
+    /// The page at index (0 <= index < pageCount()); the reference holds until the next call.
+    virtual const Page &page(int index) const = 0;
+};
+
+/// Every page in memory: what tests and the page-count pass read.
+struct ReportDocument : PageSource
 {
     QString name;                // document name (print job, PDF title)
     std::vector<Page> pages;
+
+    int pageCount() const override { return int(pages.size()); }
+    const Page &page(int index) const override { return pages.at(size_t(index)); }
 };
 
 } // namespace vorna::report

@@ -87,9 +87,13 @@ void PageSpool::addPage(Page &&page)
         write(item);
     const quint32 size = quint32(m_block.size());
     std::memcpy(m_block.data(), &size, sizeof size);
+    // Reading a page moves the file's position; pages are written at the end.
+    if (m_file.pos() != m_end && !m_file.seek(m_end))
+        fail("write");
     if (m_file.write(m_block) != m_block.size())
         fail("write");
-    ++m_pages;
+    m_offsets.push_back(m_end);
+    m_end += m_block.size();
 }
 
 void PageSpool::write(const PageItem &item)
@@ -114,28 +118,42 @@ void PageSpool::replay(const std::function<void(Page &&)> &take)
 {
     if (!m_file.flush() || !m_file.seek(0))
         fail("write");
+    // One page's room serves them all, unless take() keeps the items.
     Page page;
-    for (int n = 0; n < m_pages; ++n) {
-        quint32 size = 0;
-        if (m_file.read(reinterpret_cast<char *>(&size), sizeof size) != qint64(sizeof size) || size < sizeof size)
-            fail("read back");
-        m_block.resize(qsizetype(size - sizeof size));
-        if (m_file.read(m_block.data(), m_block.size()) != m_block.size())
-            fail("read back");
-        Reader in{m_block.constData(), m_block.constData() + m_block.size()};
-        // One page's room serves them all, unless take() keeps the items.
-        page.sizeMm = in.get<QSizeF>();
-        page.absoluteNumber = in.get<qint32>();
-        const auto items = in.get<quint32>();
-        page.items.clear();
-        page.items.reserve(items);
-        for (quint32 i = 0; i < items; ++i)
-            page.items.push_back(read(in, *this));
+    for (size_t n = 0; n < m_offsets.size(); ++n) {
+        readBlock(page);
         take(std::move(page));
     }
-    m_pages = 0;
+    m_offsets.clear();
+    m_end = 0;
     if (!m_file.seek(0) || !m_file.resize(0))
         fail("empty");
+}
+
+void PageSpool::read(int index, Page &page)
+{
+    if (!m_file.flush() || !m_file.seek(m_offsets.at(size_t(index))))
+        fail("read back");
+    readBlock(page);
+}
+
+// The page whose block starts at the file's position.
+void PageSpool::readBlock(Page &page)
+{
+    quint32 size = 0;
+    if (m_file.read(reinterpret_cast<char *>(&size), sizeof size) != qint64(sizeof size) || size < sizeof size)
+        fail("read back");
+    m_block.resize(qsizetype(size - sizeof size));
+    if (m_file.read(m_block.data(), m_block.size()) != m_block.size())
+        fail("read back");
+    Reader in{m_block.constData(), m_block.constData() + m_block.size()};
+    page.sizeMm = in.get<QSizeF>();
+    page.absoluteNumber = in.get<qint32>();
+    const auto items = in.get<quint32>();
+    page.items.clear();
+    page.items.reserve(items);
+    for (quint32 i = 0; i < items; ++i)
+        page.items.push_back(read(in, *this));
 }
 
 PageItem PageSpool::read(Reader &in, const PageSpool &spool)

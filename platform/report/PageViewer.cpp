@@ -88,15 +88,15 @@ PageViewer::PageViewer(QWidget *parent)
 
 int PageViewer::pageCount() const
 {
-    return m_document ? int(m_document->pages.size()) : 0;
+    return m_document ? m_document->pageCount() : 0;
 }
 
 const Page *PageViewer::currentPage() const
 {
-    return pageCount() ? &m_document->pages[size_t(m_pageIndex)] : nullptr;
+    return pageCount() ? &m_document->page(m_pageIndex) : nullptr;
 }
 
-void PageViewer::setDocument(const ReportDocument *document)
+void PageViewer::setDocument(const PageSource *document)
 {
     m_document = document;
     m_pageIndex = 0;
@@ -294,7 +294,7 @@ void PageViewer::scrollContentsBy(int, int)
 std::optional<TextMatch> PageViewer::findOnPage(int pageIndex, const QString &text,
                                                 const TextMatch *after) const
 {
-    const Page &page = m_document->pages[size_t(pageIndex)];
+    const Page &page = m_document->page(pageIndex);
     const std::vector<int> order = textItemsInReadingOrder(page);
     auto position = order.begin();
     int fromOffset = 0;

@@ -35,8 +35,8 @@ public:
 
     /// The document shown, not owned: it must stay alive while set. Shows its first page;
     /// nullptr clears the viewer.
-    void setDocument(const ReportDocument *document);
-    const ReportDocument *document() const { return m_document; }
+    void setDocument(const PageSource *document);
+    const PageSource *document() const { return m_document; }
 
     /// 1-based number of the page shown; 0 when there are no pages.
     int absolutePageNo() const { return pageCount() ? m_pageIndex + 1 : 0; }
@@ -98,7 +98,7 @@ private:
     std::optional<TextMatch> findOnPage(int pageIndex, const QString &text,
                                         const TextMatch *after) const;
 
-    const ReportDocument *m_document = nullptr;
+    const PageSource *m_document = nullptr;
     int m_pageIndex = 0;
     ZoomSetting m_zoomSetting = ZoomSetting::PageWidth;
     int m_zoomPercentage = 100;

@@ -4,6 +4,7 @@
 #include "platform/report/Generator.h"
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/PageSpool.h"
+#include "platform/report/SpooledPages.h"
 
 #include <QFile>
 #include <QPdfWriter>
@@ -153,8 +154,8 @@ void Report::generateTo(PageSink &sink)
     });
 }
 
-// The screen keeps every page anyway, so one pass does and the page counts are filled in
-// at the end: hooks and the child queries they reopen run once per band.
+// A kept document is read at will, so one pass does and the page counts are filled in at
+// the end: hooks and the child queries they reopen run once per band.
 const ReportDocument &Report::generate()
 {
     const std::shared_ptr<void> held = holdRun();
@@ -164,7 +165,28 @@ const ReportDocument &Report::generate()
     Generator generator(*m_body, cursors(), startRun(), formats, sink);
     generator.run();
     generator.completePageCounts(*document);
+    const ReportDocument &kept = *document;
     m_document = std::move(document);
+    return kept;
+}
+
+// Like generate(), one pass; the pages wait in a file, and when they print page counts they
+// go through a second spool that receives them completed.
+const PageSource &Report::generatePages()
+{
+    const std::shared_ptr<void> held = holdRun();
+    auto spool = std::make_unique<PageSpool>();
+    Generator generator(*m_body, cursors(), startRun(), formats, *spool);
+    generator.run();
+    if (needsPageCount(*m_body)) {
+        auto completed = std::make_unique<PageSpool>();
+        spool->replay([&](Page &&page) {
+            generator.completePageCounts(page);
+            completed->addPage(std::move(page));
+        });
+        spool = std::move(completed);
+    }
+    m_document = std::make_unique<SpooledPages>(std::move(spool));
     return *m_document;
 }
 
@@ -172,7 +194,7 @@ void Report::print()
 {
     switch (m_deviceType) {
     case DeviceType::Screen:
-        generate();
+        generatePages();
         return;
     case DeviceType::Printer:
         printToPrinter(m_showPrintDialog);
@@ -198,11 +220,11 @@ void Report::printToPrinter(bool showDialog)
     QPrinter &device = printer();
     device.setDocName(m_documentName);
     if (showDialog) {
-        const ReportDocument &document = m_document ? *m_document : generate();
+        const PageSource &document = m_document ? *m_document : generatePages();
         QPrintDialog dialog(&device);
         dialog.setOption(QAbstractPrintDialog::PrintToFile, m_allowPrintToFile);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        dialog.setMinMax(1, int(document.pages.size()));
+        dialog.setMinMax(1, document.pageCount());
         if (dialog.exec() != QDialog::Accepted)
             return;
         if (device.printRange() != QPrinter::PageRange)
@@ -211,8 +233,8 @@ void Report::printToPrinter(bool showDialog)
     const QPageRanges ranges = device.pageRanges();
     PaintDeviceSink sink(device, [ranges](int page) { return ranges.isEmpty() || ranges.contains(page); });
     if (m_document) {
-        for (const Page &page : m_document->pages)
-            sink.paint(page);
+        for (int index = 0; index < m_document->pageCount(); ++index)
+            sink.paint(m_document->page(index));
     } else {
         generateTo(sink);
     }

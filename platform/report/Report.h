@@ -86,12 +86,16 @@ public:
     QString documentName() const { return m_documentName; }
     void setDocumentName(const QString &name) { m_documentName = name; }
 
-    /// Runs the bands and their hooks into the page model and keeps the document.
+    /// Runs the bands and their hooks into the page model, every page in memory, and keeps
+    /// the document.
     const ReportDocument &generate();
-    /// The document of the last generate(), or nullptr.
-    const ReportDocument *document() const { return m_document.get(); }
+    /// Runs the bands and their hooks into a spool file and keeps it as the document: the
+    /// screen's way, which holds one page in memory however long the report.
+    const PageSource &generatePages();
+    /// The pages of the last generate() or generatePages(), or nullptr.
+    const PageSource *document() const { return m_document.get(); }
 
-    /// Sends the report to its device: Screen generates the document; Printer prints
+    /// Sends the report to its device: Screen generates the (spooled) document; Printer prints
     /// (with the print dialog unless told not to, honouring its page range); PDFFile writes
     /// textFileName() without a dialog.
     void print();
@@ -129,7 +133,7 @@ private:
     bool m_allowPrintToFile = true;
     QString m_documentName;
     QString m_creator;
-    std::unique_ptr<ReportDocument> m_document;
+    std::unique_ptr<PageSource> m_document;
     std::unique_ptr<QPrinter> m_printer;
 };
 

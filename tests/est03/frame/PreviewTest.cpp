@@ -144,7 +144,9 @@ protected:
     // The page of the generated document that prints the text.
     int pageHolding(const QString &text) const
     {
-        for (const auto &page : report->document()->pages) {
+        const vorna::report::PageSource &pages = *report->document();
+        for (int index = 0; index < pages.pageCount(); ++index) {
+            const vorna::report::Page &page = pages.page(index);
             for (const auto &item : page.items) {
                 if (const auto *t = std::get_if<TextItem>(&item); t && t->text == text)
                     return page.absoluteNumber;
@@ -225,7 +227,7 @@ TEST_F(PreviewTest, OpensMaximisedOnTheFirstPageAtPageWidthGeneratedOnce)
         EXPECT_TRUE(pageBox()->hasFocus());
         EXPECT_TRUE(preview.executed());
         ASSERT_NE(report->document(), nullptr);
-        const int pages = int(report->document()->pages.size());
+        const int pages = report->document()->pageCount();
         ASSERT_GT(pages, 3) << "the test report spans several pages";
         EXPECT_EQ(viewer()->pageCount(), pages);
         EXPECT_EQ(viewer()->absolutePageNo(), 1);

@@ -184,6 +184,34 @@ TEST_F(Devices, FailedRunLeavesNoPdfBehind)
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
+// The screen's document is read back from its spool file: the same pages as the document in
+// memory, the page counts filled in.
+TEST_F(Devices, TheScreensSpooledPagesAreTheGeneratedPages)
+{
+    auto report = stockReport(true, true);
+    report->clock = [] { return vorna::text::toDays(QDateTime(QDate(2025, 3, 15), QTime(9, 5))); };
+    const auto textsOf = [](const Page &page) {
+        QStringList texts{QStringLiteral("page %1").arg(page.absoluteNumber)};
+        for (const PageItem &item : page.items)
+            if (const auto *text = std::get_if<TextItem>(&item))
+                texts << QStringLiteral("%1 @%2,%3").arg(text->text).arg(text->rect.x()).arg(text->rect.y());
+        return texts;
+    };
+    std::vector<QStringList> inMemory;
+    for (const Page &page : report->generate().pages)
+        inMemory.push_back(textsOf(page));
+    ASSERT_GE(inMemory.size(), 3u);
+
+    const PageSource &spooled = report->generatePages();
+    EXPECT_EQ(report->document(), &spooled);
+    ASSERT_EQ(spooled.pageCount(), int(inMemory.size()));
+    for (int index = spooled.pageCount() - 1; index >= 0; --index) {
+        const QStringList texts = textsOf(spooled.page(index));
+        EXPECT_EQ(texts, inMemory[size_t(index)]) << index;
+        EXPECT_TRUE(texts.join('|').contains(QStringLiteral("Página %1 de %2").arg(index + 1).arg(inMemory.size())));
+    }
+}
+
 TEST_F(Devices, PrintSendsTheReportToItsDevice)
 {
     auto report = stockReport(false, false);
@@ -195,7 +223,7 @@ TEST_F(Devices, PrintSendsTheReportToItsDevice)
     report->setDeviceType(DeviceType::Screen);
     report->print();
     ASSERT_NE(report->document(), nullptr);
-    const int pageCount = int(report->document()->pages.size());
+    const int pageCount = report->document()->pageCount();
     ASSERT_GE(pageCount, 3);
     EXPECT_EQ(headerRuns, pageCount) << "the screen lays pages out once";
     EXPECT_EQ(reportRuns, 1);

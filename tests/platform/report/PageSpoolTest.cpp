@@ -2,10 +2,13 @@
 // every kind as it went in (colours, pen styles and flags leave no trace in the PDF's text,
 // so a field lost on the way would go unseen there).
 #include "platform/report/PageSpool.h"
+#include "platform/report/SpooledPages.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
+
+#include <stdexcept>
 
 using namespace vorna::report;
 
@@ -107,6 +110,44 @@ TEST(PageSpool, PagesComeBackInOrderWithEveryFieldOfEveryItem)
     spool.replay([&](Page &&page) { received.push_back(describe(page)); });
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0], describe(samplePage(4)));
+}
+
+// The screen's way: pages read back by number, in any order, between and after writes; the
+// replay afterwards still hands back every page in order.
+TEST(PageSpool, PagesReadBackByNumberInAnyOrder)
+{
+    PageSpool spool;
+    spool.addPage(samplePage(1));
+    spool.addPage(samplePage(2));
+    Page page;
+    spool.read(1, page);
+    EXPECT_EQ(describe(page), describe(samplePage(2)));
+    spool.addPage(samplePage(3)); // written after the pages, not over the one just read
+    ASSERT_EQ(spool.pageCount(), 3);
+    for (int index : {2, 0, 1, 2}) {
+        spool.read(index, page);
+        EXPECT_EQ(describe(page), describe(samplePage(index + 1))) << index;
+    }
+    EXPECT_THROW(spool.read(3, page), std::out_of_range);
+
+    std::vector<QStringList> received;
+    spool.replay([&](Page &&replayed) { received.push_back(describe(replayed)); });
+    EXPECT_EQ(received, (std::vector<QStringList>{describe(samplePage(1)), describe(samplePage(2)),
+                                                  describe(samplePage(3))}));
+    EXPECT_EQ(spool.pageCount(), 0);
+}
+
+TEST(SpooledPages, HandTheSpoolsPagesBackByIndex)
+{
+    auto spool = std::make_unique<PageSpool>();
+    for (int number = 1; number <= 4; ++number)
+        spool->addPage(samplePage(number));
+    const SpooledPages pages(std::move(spool));
+    ASSERT_EQ(pages.pageCount(), 4);
+    for (int index : {3, 3, 0, 2, 1}) {
+        const Page &page = pages.page(index);
+        EXPECT_EQ(describe(page), describe(samplePage(index + 1))) << index;
+    }
 }
 
 } // namespace
