@@ -3,10 +3,13 @@
 // IN-list keys, main query, box lists reopened per master row by the band hooks, layout,
 // generation, PDF written) against the same queries opened alone through the engine (the
 // main query, then each box list for every master row), both inside one read transaction.
-// The ratio is what the report layers add to the queries' own time; it is recorded, with no
-// target: an analytic report's time goes mostly into Qt's PDF writer, which shapes, writes and
-// compresses every glyph of its hundreds of dense pages (bench_report_pages holds our painting
-// against a bare QPainter loop).
+// The analytic reports also run to the preview's pages (kept in the page spool), as
+// Visualiza makes them. Each run is a forked process, for its peak memory: a report holds one
+// page at a time, so it should need little more memory than its queries.
+// The time ratio is what the report layers add to the queries' own time; it is recorded, with
+// no target: an analytic report's time goes mostly into Qt's PDF writer, which shapes, writes
+// and compresses every glyph of its hundreds of dense pages (bench_report_pages holds our
+// painting against a bare QPainter loop).
 
 #include "bench/Pairs.h"
 #include "bench/Plant.h"
@@ -37,6 +40,8 @@ namespace {
 
 constexpr int kAnalitico = 0; // rgTipoRelatorio's items: "Analítico", "Sintético"
 constexpr int kSintetico = 1;
+// Peak memory of a report run against its queries alone: pages are held one at a time.
+constexpr double kMemoryTarget = 1.5;
 
 // The queries of a variant alone: the main query, then its box list for every master row.
 qint64 openQueriesAlone(est03::stock::StockQueries &queries, const est03::stock::StockVariant &v, bool analytic)
@@ -76,28 +81,36 @@ int main(int argc, char *argv[])
             for (bool analytic : {false, true}) {
                 window.ui.cmbQuebra->setCurrentIndex(quebra);
                 window.ui.rgTipoRelatorio->setItemIndex(analytic ? kAnalitico : kSintetico);
+                // The queries alone read the filter state and IN-list keys a run leaves.
+                window.PreparaRelatorio();
                 est03::stock::StockQueries &queries = window.consultas();
                 const qint64 rows = [&] {
                     db::ReadSnapshot snapshot(library);
                     return openQueriesAlone(queries, variant, analytic);
                 }();
-                kept &= bench::run(
-                    {.title = QStringLiteral("%1, %2, company 1, %3 boxes: report to PDF against its queries alone "
-                                             "(%4 rows)")
-                                  .arg(QString::fromLatin1(variant.mainQuery),
-                                       analytic ? QStringLiteral("analytic") : QStringLiteral("synthetic"))
-                                  .arg(boxes)
-                                  .arg(rows)
-                                  .toStdString(),
-                     .project = [&] { window.PreparaRelatorio().writePdf(pdf); },
-                     .bare =
-                         [&] {
-                             db::ReadSnapshot snapshot(library);
-                             openQueriesAlone(queries, variant, analytic);
-                         },
-                     .timeTarget = 0,
-                     .memoryTarget = 0,
-                     .runs = 3});
+                const QString title =
+                    QStringLiteral("%1, %2, company 1, %3 boxes: report to %4 against its queries alone (%5 rows)")
+                        .arg(QString::fromLatin1(variant.mainQuery),
+                             analytic ? QStringLiteral("analytic") : QStringLiteral("synthetic"))
+                        .arg(boxes);
+                const auto queriesAlone = [&] {
+                    db::ReadSnapshot snapshot(library);
+                    openQueriesAlone(queries, variant, analytic);
+                };
+                kept &= bench::run({.title = title.arg(QStringLiteral("PDF")).arg(rows).toStdString(),
+                                    .project = [&] { window.PreparaRelatorio().writePdf(pdf); },
+                                    .bare = queriesAlone,
+                                    .timeTarget = 0,
+                                    .memoryTarget = kMemoryTarget,
+                                    .runs = 3});
+                if (analytic) {
+                    kept &= bench::run({.title = title.arg(QStringLiteral("the preview's pages")).arg(rows).toStdString(),
+                                        .project = [&] { window.PreparaRelatorio().generatePages(); },
+                                        .bare = queriesAlone,
+                                        .timeTarget = 0,
+                                        .memoryTarget = kMemoryTarget,
+                                        .runs = 3});
+                }
             }
         }
     }
