@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -233,6 +234,30 @@ TEST_P(EveryTemplate, PrintsItsFrameLinesAndSums)
     EXPECT_EQ(textsOf(doc, t.lineField), t.lineTexts);
 }
 
+// Every filled box prints in one of the report's colours: white, light yellow behind the
+// quantity blocks, grey under the program tag and the nomenclature and chamber bands, pale
+// grey under the family and conservation-type bands.
+TEST_P(EveryTemplate, FillsItsBoxesOnlyWithTheReportColours)
+{
+    const TemplateCase &t = GetParam();
+    createTables(t.layout);
+    addStandardRows(declaredPipelines(t.layout).front().first);
+    auto r = report(t.layout);
+    const ReportDocument &doc = r->generate();
+    const QList<QColor> palette{Qt::white, QColor(255, 255, 128), QColor(215, 215, 215), QColor(239, 239, 239)};
+    int grey = 0;
+    for (const Page &page : doc.pages) {
+        for (const PageItem &item : page.items) {
+            const auto *box = std::get_if<BoxItem>(&item);
+            if (!box || box->fill.alpha() == 0)
+                continue;
+            EXPECT_TRUE(palette.contains(box->fill)) << box->fill.name().toStdString();
+            grey += box->fill == palette[2];
+        }
+    }
+    EXPECT_GE(grey, 1) << "the program tag's box is grey";
+}
+
 INSTANTIATE_TEST_SUITE_P(StockLayouts, EveryTemplate, ::testing::ValuesIn(kTemplates),
                          readable::numberedBy(&TemplateCase::layout));
 
@@ -402,6 +427,11 @@ TEST_F(StockLayouts, EveryTemplateWritesAReadablePdf)
         EXPECT_TRUE(page.contains(t.title)) << page.toStdString();
         EXPECT_TRUE(page.contains("TARVELLO Software"));
         EXPECT_TRUE(page.contains("Página 1 de"));
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        ASSERT_TRUE(info.waitForFinished(60000));
+        const QRegularExpression title("^Title: +Report$", QRegularExpression::MultilineOption);
+        EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(title)) << "the document is named Report";
         for (const auto &[pipeline, fields] : declaredPipelines(t.layout))
             hostExec(QStringLiteral("DROP TABLE %1").arg(pipeline));
         m_queries.clear();
