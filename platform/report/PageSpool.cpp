@@ -16,6 +16,9 @@ struct Overloaded : Ts...
 {
     using Ts::operator()...;
 };
+// Not every compiler deduces an aggregate's arguments yet.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // Values go to the file as their bytes: the file is read back by this same process.
 template <class T>
