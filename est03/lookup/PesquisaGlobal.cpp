@@ -109,9 +109,8 @@ void TF_PesquisaGlobal::showEvent(QShowEvent *event)
 
 void TF_PesquisaGlobal::FormShow()
 {
-    Pesquisar1->setEnabled(WordSearch);
     Word_Search->clear();
-    Panel1->setVisible(WordSearch);
+    showSearchBar(WordSearch);
     if (WordSearch) {
         Word_Search->setFocus();
         query().paramByName(QStringLiteral("WordSearch")).setAsString(pattern());

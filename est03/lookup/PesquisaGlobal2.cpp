@@ -39,8 +39,7 @@ QVariant TF_PesquisaGlobal2::Open(const QString &SQL, int resultField, int Defau
     reopen();
     m_wordSearch = Style == pgWordSearch;
     B_Pesquisa->setVisible(m_wordSearch);
-    Panel1->setVisible(m_wordSearch);
-    Pesquisar1->setEnabled(m_wordSearch);
+    showSearchBar(m_wordSearch);
     if (m_wordSearch) {
         listColumns(list);
         ComboBox1->setCurrentIndex(DefaultField - 1);

@@ -59,8 +59,7 @@ bool TF_PesquisaGlobal5::showList(const QString &SQL, int DefaultField, int Defa
 
     m_wordSearch = wordSearch;
     B_Localiza->setVisible(wordSearch);
-    Panel1->setVisible(wordSearch);
-    Pesquisar1->setEnabled(wordSearch);
+    showSearchBar(wordSearch);
     if (wordSearch) {
         listColumns(list);
         ComboBox1->setCurrentIndex(DefaultField - 1);

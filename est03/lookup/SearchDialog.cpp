@@ -244,6 +244,12 @@ std::vector<int> SearchDialog::rowsAsShown() const
     return rows;
 }
 
+void SearchDialog::showSearchBar(bool shown)
+{
+    m_searchBar->setVisible(shown);
+    Pesquisar1->setEnabled(shown);
+}
+
 QAction *SearchDialog::setSearchBar(QWidget *bar, QLineEdit *searchText, const char *entryName,
                                     const char *caption)
 {

@@ -100,6 +100,8 @@ protected:
     /// Where the search bar sits, for the key reach, and the entry of PopupMenu2 (the search
     /// text's menu) that Enter there triggers: the search, then the focus to the grid.
     QAction *setSearchBar(QWidget *bar, QLineEdit *searchText, const char *entryName, const char *caption);
+    /// Shows or hides the search bar, with PopupMenu1's search entry enabled to match.
+    void showSearchBar(bool shown);
 
     /// Opens the list (reading the rows into the grid, also when opening fails), then
     /// queryOpened(); the cursor goes to the first row.

@@ -177,30 +177,29 @@ private:
     // clause, anything else neither; an analytic member of that grouping takes the master's.
     void contract()
     {
-        if (m.tie == MasterTie::Contract) {
-            if (!masterText("ID_ORDEM_VENDA").isEmpty()) {
-                on(QStringLiteral("P_CONTRATO"));
-                setFloat("P_CONTRATO", masterNumber("ID_ORDEM_VENDA"));
-            } else {
-                on(QStringLiteral("SEM_CONTRATO"));
-            }
-            return;
-        }
-        codeSlot(f.contrato, "P_CONTRATO", QStringLiteral("SEM_CONTRATO"));
+        if (m.tie == MasterTie::Contract)
+            masterSlot("ID_ORDEM_VENDA", "ID_ORDEM_VENDA", "P_CONTRATO", QStringLiteral("SEM_CONTRATO"));
+        else
+            codeSlot(f.contrato, "P_CONTRATO", QStringLiteral("SEM_CONTRATO"));
     }
 
     void chamber()
     {
-        if (m.tie == MasterTie::Chamber) {
-            if (!masterText("ID_CAMARA").isEmpty()) {
-                on(QStringLiteral("P_CAMARA"));
-                setFloat("P_CAMARA", masterNumber("CODIGO_CAMARA"));
-            } else {
-                on(QStringLiteral("P_SEM_CAMARA"));
-            }
+        if (m.tie == MasterTie::Chamber)
+            masterSlot("ID_CAMARA", "CODIGO_CAMARA", "P_CAMARA", QStringLiteral("P_SEM_CAMARA"));
+        else
+            codeSlot(f.camara, "P_CAMARA", QStringLiteral("P_SEM_CAMARA"));
+    }
+
+    // The master row's code when its id is there; its row of boxes without one, the "none" clause.
+    void masterSlot(const char *idField, const char *codeField, const char *clause, const QString &noneClause)
+    {
+        if (masterText(idField).isEmpty()) {
+            on(noneClause);
             return;
         }
-        codeSlot(f.camara, "P_CAMARA", QStringLiteral("P_SEM_CAMARA"));
+        on(QLatin1String(clause));
+        setFloat(clause, masterNumber(codeField));
     }
 
     void codeSlot(const QString &code, const char *clause, const QString &noneClause)

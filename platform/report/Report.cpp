@@ -170,22 +170,12 @@ const ReportDocument &Report::generate()
     return kept;
 }
 
-// Like generate(), one pass; the pages wait in a file, and when they print page counts they
-// go through a second spool that receives them completed.
+// The pages go to a spool file as they would to a device, page counts completed, and the
+// file is kept: one page in memory at a time, however long the report.
 const PageSource &Report::generatePages()
 {
-    const std::shared_ptr<void> held = holdRun();
     auto spool = std::make_unique<PageSpool>();
-    Generator generator(*m_body, cursors(), startRun(), formats, *spool);
-    generator.run();
-    if (needsPageCount(*m_body)) {
-        auto completed = std::make_unique<PageSpool>();
-        spool->replay([&](Page &&page) {
-            generator.completePageCounts(page);
-            completed->addPage(std::move(page));
-        });
-        spool = std::move(completed);
-    }
+    generateTo(*spool);
     m_document = std::make_unique<SpooledPages>(std::move(spool));
     return *m_document;
 }
