@@ -59,6 +59,7 @@ public:
         if (m.bindsBlockedProduction)
             setFloat("FILTRA_PROD_BLOQ", f.producaoBloqueada);
         company();
+        masterKeys();
         line();
         contract();
         chamber();
@@ -71,7 +72,6 @@ public:
         conservation();
         availability();
         inStock();
-        traceability();
         address();
         ordering();
         if (m.kind == MemberKind::ChamberAddress)
@@ -120,7 +120,7 @@ private:
     {
         setFloat("P_SEQUENCIAL_PRODUTO", masterNumber("SEQUENCIAL_PRODUTO"));
         bindAgeAndFlags();
-        if (m.tie == MasterTie::ProductionDateSif) {
+        if (m.sifTie) {
             setFloat("P_QUEBRA_SIF", f.quebra == 8 ? 1 : 0);
             setText(QStringLiteral("P_CODIGO_SIF"), masterText("CODIGO_SIF"));
         }
@@ -157,15 +157,36 @@ private:
         }
     }
 
+    // The keys of the master row an analytic member applies, so that it lists exactly the
+    // boxes the row counts: each clause on and bound with the row's value, or its "none"
+    // clause when the row has no value. The filter slot of the same clause then stays out.
+    void masterKeys()
+    {
+        for (const MasterKey &k : m.keys) {
+            if (k.onlyForQuebra >= 0 && f.quebra != k.onlyForQuebra)
+                continue;
+            if (masterText(k.field).isEmpty()) {
+                if (k.noneClause)
+                    on(QLatin1String(k.noneClause));
+                continue;
+            }
+            on(QLatin1String(k.clause));
+            const db::Field &value = master->fieldByName(QLatin1String(k.boundField()));
+            switch (k.type) {
+            case KeyType::Number: setFloat(k.clause, value.asFloat()); break;
+            case KeyType::Date: setDate(k.clause, value.asDateTime()); break;
+            // A "G" label's production date carries its time of day, and the master groups
+            // by it, so the day alone would lose those boxes.
+            case KeyType::DateTime: setDateTime(k.clause, value.asDateTime()); break;
+            case KeyType::Text: setText(QLatin1String(k.clause), value.asString()); break;
+            }
+        }
+    }
+
     void line()
     {
-        if (m.tie == MasterTie::Line || m.tie == MasterTie::LineTraceability) {
-            if (!masterText("SEQUENCIAL_LINHA").isEmpty()) {
-                on(QStringLiteral("P_LINHA"));
-                setFloat("P_LINHA", masterNumber("SEQUENCIAL_LINHA"));
-            }
+        if (m.keyFor("P_LINHA"))
             return;
-        }
         if (integerOf(f.linha) > 0) {
             on(QStringLiteral("P_LINHA"));
             if (bindsSlots())
@@ -174,36 +195,15 @@ private:
     }
 
     // Contract and chamber: a code of 1 or more restores the comparison, -1 the "none"
-    // clause, anything else neither; an analytic member of that grouping takes the master's.
-    void contract()
-    {
-        if (m.tie == MasterTie::Contract)
-            masterSlot("ID_ORDEM_VENDA", "ID_ORDEM_VENDA", "P_CONTRATO", QStringLiteral("SEM_CONTRATO"));
-        else
-            codeSlot(f.contrato, "P_CONTRATO", QStringLiteral("SEM_CONTRATO"));
-    }
+    // clause, anything else neither.
+    void contract() { codeSlot(f.contrato, "P_CONTRATO", QStringLiteral("SEM_CONTRATO")); }
 
-    void chamber()
-    {
-        if (m.tie == MasterTie::Chamber)
-            masterSlot("ID_CAMARA", "CODIGO_CAMARA", "P_CAMARA", QStringLiteral("P_SEM_CAMARA"));
-        else
-            codeSlot(f.camara, "P_CAMARA", QStringLiteral("P_SEM_CAMARA"));
-    }
-
-    // The master row's code when its id is there; its row of boxes without one, the "none" clause.
-    void masterSlot(const char *idField, const char *codeField, const char *clause, const QString &noneClause)
-    {
-        if (masterText(idField).isEmpty()) {
-            on(noneClause);
-            return;
-        }
-        on(QLatin1String(clause));
-        setFloat(clause, masterNumber(codeField));
-    }
+    void chamber() { codeSlot(f.camara, "P_CAMARA", QStringLiteral("P_SEM_CAMARA")); }
 
     void codeSlot(const QString &code, const char *clause, const QString &noneClause)
     {
+        if (m.keyFor(clause))
+            return;
         if (integerOf(code) >= 1) {
             on(QLatin1String(clause));
             if (bindsSlots())
@@ -215,13 +215,8 @@ private:
 
     void period()
     {
-        if (m.tie == MasterTie::ProductionDate || m.tie == MasterTie::ProductionDateSif) {
-            on(QStringLiteral("P_DATA"));
-            // The master row's production date as it stands: a "G" label's carries its time of
-            // day, and the master groups by it, so the day alone would lose those boxes.
-            setDateTime("P_DATA", master->fieldByName(QStringLiteral("DATA_PRODUCAO")).asDateTime());
+        if (m.keyFor("P_DATA"))
             return;
-        }
         if (f.periodo) {
             on(QStringLiteral("P_DATA"));
             if (bindsSlots()) {
@@ -240,14 +235,10 @@ private:
         }
     }
 
-    // The warehouse grouping's members restrict to the master's warehouse; the typed
-    // warehouse, when there is one, is bound after it.
     void warehouse()
     {
-        if (m.tie == MasterTie::Warehouse && !masterText("CODIGO_ALMOXARIFADO").isEmpty()) {
-            on(QStringLiteral("P_ALMOXARIFADO"));
-            setFloat("P_ALMOXARIFADO", masterNumber("CODIGO_ALMOXARIFADO"));
-        }
+        if (m.keyFor("P_ALMOXARIFADO"))
+            return;
         if (integerOf(f.almoxarifado) > 0) {
             on(QStringLiteral("P_ALMOXARIFADO"));
             setFloat("P_ALMOXARIFADO", numberOf(f.almoxarifado));
@@ -284,6 +275,8 @@ private:
 
     void conservation()
     {
+        if (m.keyFor("P_ID_TIPO_CONSERVACAO"))
+            return;
         if (integerOf(f.conservacao) > 0) {
             on(QStringLiteral("P_ID_TIPO_CONSERVACAO"));
             setFloat("P_ID_TIPO_CONSERVACAO", numberOf(f.conservacao));
@@ -303,19 +296,6 @@ private:
     {
         if (f.vUtilizaFiltroDataBase != 1)
             on(QStringLiteral("EM_ESTOQUE"));
-    }
-
-    void traceability()
-    {
-        if (m.tie != MasterTie::LineTraceability)
-            return;
-        const QString code = masterText("RASTREABILIDADE_ORIGINAL");
-        if (!code.isEmpty()) {
-            on(QStringLiteral("P_RASTREABILIDADE"));
-            setText(QStringLiteral("P_RASTREABILIDADE"), code);
-        } else {
-            on(QStringLiteral("SEM_RASTREABILIDADE"));
-        }
     }
 
     void address()
@@ -374,8 +354,10 @@ QStringList clauseNames(const StockMember &member)
         names << kExpiryOrderings;
     if (member.groupsAddressed())
         names << QStringLiteral("P_QUEBRA_ENDERECAMENTO");
-    if (member.tie == MasterTie::LineTraceability)
-        names << QStringLiteral("P_RASTREABILIDADE") << QStringLiteral("SEM_RASTREABILIDADE");
+    for (const MasterKey &k : member.keys)
+        for (const char *clause : {k.clause, k.noneClause})
+            if (clause && !names.contains(QLatin1String(clause)))
+                names << QLatin1String(clause);
     if (member.kind == MemberKind::ChamberAddress) {
         names << QStringLiteral("P_ENDERECO_ALMOXARIFADO");
         for (const QString &part : kAddressParts)

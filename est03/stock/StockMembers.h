@@ -1,7 +1,7 @@
 #pragma once
 // The members of the stock query family and what sets each one apart: its kind, the
-// synthetic query whose current row an analytic member reads, and how that row ties the
-// member's boxes to it. The handlers are written once over this table.
+// synthetic query whose current row an analytic member reads, and the keys of that row that
+// tie the member's boxes to it. The handlers are written once over this table.
 
 #include <QString>
 
@@ -16,32 +16,43 @@ enum class MemberKind {
     ChamberAddress, // Q_CamaraEndereco: synthetic or box rows by TIPO_RELATORIO
 };
 
-/// What of the master row, beyond its product, restricts an analytic member's boxes.
-enum class MasterTie {
-    None,               // the product alone
-    Line,               // SEQUENCIAL_LINHA
-    Contract,           // ID_ORDEM_VENDA, or no contract
-    ProductionDate,     // DATA_PRODUCAO
-    ProductionDateSif,  // DATA_PRODUCAO, and CODIGO_SIF for the SIF grouping
-    Chamber,            // CODIGO_CAMARA, or no chamber
-    LineTraceability,   // SEQUENCIAL_LINHA and RASTREABILIDADE_ORIGINAL
-    Warehouse,          // CODIGO_ALMOXARIFADO
+/// How a master row's value is bound to its clause.
+enum class KeyType { Number, Date, DateTime, Text };
+
+/// One group key of a master row, beyond its product, that an analytic member applies so
+/// that its boxes are exactly those the row counts. When the master's field holds a value,
+/// the clause is switched on and its parameter (named as the clause) bound with the value of
+/// valueField; when it is empty, noneClause, if any, is switched on instead.
+struct MasterKey
+{
+    const char *field;
+    const char *clause;
+    const char *noneClause = nullptr;
+    KeyType type = KeyType::Number;
+    const char *valueField = nullptr; // the field bound, when not the one tested
+    int onlyForQuebra = -1;           // the key is a group key only at this cmbQuebra item
+
+    const char *boundField() const { return valueField ? valueField : field; }
 };
 
 struct StockMember
 {
     QString name;
     MemberKind kind;
-    QString master; // empty for the synthetic members
-    MasterTie tie = MasterTie::None;
+    QString master;              // empty for the synthetic members
+    std::vector<MasterKey> keys; // analytic members: the master row's keys they apply
+    bool sifTie = false;         // binds P_QUEBRA_SIF and P_CODIGO_SIF (the SIF grouping's key)
     bool expiryOrderings = false;       // orders by expiry date for cmbQuebra item 7
     bool bindsBlockedProduction = false; // a synthetic handler that binds FILTRA_PROD_BLOQ
     bool tendalOnly = false;            // class "CCO" only: binds P_TENDAL alone
 
     bool isAnalytic() const { return kind == MemberKind::Analytic || kind == MemberKind::Addressed; }
+    /// The master key that switches this clause, or nullptr: such a clause follows the
+    /// master row, never the filter field of the same name.
+    const MasterKey *keyFor(const char *clause) const;
     /// The plain analytic members but the chamber grouping's carry "AND V.ID_CAMARA IS NULL"
     /// for chkAgruparEnderecadas.
-    bool groupsAddressed() const { return kind == MemberKind::Analytic && tie != MasterTie::Chamber; }
+    bool groupsAddressed() const { return kind == MemberKind::Analytic && !keyFor("P_CAMARA"); }
     /// Every member but Q_CamaraEndereco has the slaughter-lot clause.
     bool hasLotClause() const { return kind != MemberKind::ChamberAddress; }
 };

@@ -771,34 +771,31 @@ void PlantBuilder::insertBox(qint64 id, const Box &box)
 void PlantBuilder::addQuartering(qint64 boxId, const Box &box)
 {
     const QByteArray productClass(box.product->cut->productClass);
-    std::vector<std::optional<int>> bands;
+    // A box is one quarter of one half-carcass: one quartering record at most.
+    std::optional<int> band;
     if (productClass == "CCO") {
-        switch (m_random.weighted({0.45, 0.20, 0.15, 0.05, 0.15})) {
+        switch (m_random.weighted({0.55, 0.25, 0.05, 0.15})) {
         case 0:
-            bands = {1};
+            band = 1;
             break;
         case 1:
-            bands = {2};
+            band = 2;
             break;
-        case 2: // both half-carcasses of the animal
-            bands = {1, 2};
-            break;
-        case 3: // an old record without its half
-            bands = {std::nullopt};
+        case 2: // an old record without its half
+            band = std::nullopt;
             break;
         default: // no quartering record
             return;
         }
     } else if (productClass != "SUB" && m_random.chance(0.35)) {
-        bands = {int(1 + m_random.below(2))};
+        band = int(1 + m_random.below(2));
     } else {
         return;
     }
     const std::vector<qint64> &records = recordsOf(*box.company, box.product->cut->species,
                                                    box.day - 1);
     const qint64 record = records[size_t(m_random.below(qint64(records.size())))];
-    for (const std::optional<int> &band : bands)
-        m_insertQuartering.execute(++m_lastQuartering, boxId, record, band);
+    m_insertQuartering.execute(++m_lastQuartering, boxId, record, band);
 }
 
 //------------------------------------------------------------------------------------------

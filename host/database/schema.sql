@@ -336,7 +336,9 @@ CREATE TABLE "VORNA_PCP.PRODUCAO_AUTOMATICA" (
     NUMERO_BALANCA         NUMBER
 );
 
--- Which half-carcass (BANDA 1 or 2; null on old records, read as 1) a box came from.
+-- Which half-carcass (BANDA 1 or 2; null on old records, read as 1) a box came from. A box
+-- is one quarter of one half-carcass: one record per box at most (unique in indexes.sql), so
+-- the groupings that reach a box through it count the box once.
 CREATE TABLE "VORNA_PCP.QUARTEIO" (
     ID_QUARTEIO       INTEGER PRIMARY KEY,
     ID_LOTE_ENTRADA   NUMBER NOT NULL REFERENCES "VORNA_PCP.LOTE_ENTRADA",

@@ -284,10 +284,14 @@ std::vector<QString> Generator::groupKeys()
     std::vector<QString> keys;
     keys.reserve(m_body.groups.size());
     for (const auto &group : m_body.groups) {
-        if (group->breakElement)
+        if (group->breakElement) {
             keys.push_back(group->breakElement->text(*this));
-        else
-            keys.push_back(keyOf(valueFor(QStringLiteral("group"), group->name, m_body.pipeline, group->breakField)));
+            continue;
+        }
+        QStringList values;
+        for (const QString &field : group->breakFields)
+            values << keyOf(valueFor(QStringLiteral("group"), group->name, m_body.pipeline, field));
+        keys.push_back(values.join(QChar(0x1f)));
     }
     return keys;
 }

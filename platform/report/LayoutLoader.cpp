@@ -338,17 +338,18 @@ private:
         auto g = std::make_unique<Group>();
         Attributes a(node);
         g->name = a.required(QStringLiteral("name"), QStringLiteral("group name"));
-        g->breakField = a.text(QStringLiteral("field"));
+        // One field, or several apart by blanks: the group breaks when any of them changes.
+        g->breakFields = a.text(QStringLiteral("field")).split(u' ', Qt::SkipEmptyParts);
         const QString element = a.text(QStringLiteral("element"));
         g->keepTogether = a.flag(QStringLiteral("keepTogether"), false);
         g->newPage = a.flag(QStringLiteral("newPage"), false);
         g->resetPageNumber = a.flag(QStringLiteral("resetPageNumber"), false);
         a.finish();
-        if (g->breakField.isEmpty() == element.isEmpty())
+        if (g->breakFields.isEmpty() == element.isEmpty())
             fail(node, QStringLiteral("a group breaks on either a field or an element"));
         claimName(node, g->name);
-        if (!g->breakField.isEmpty())
-            useField(node, body.pipeline, g->breakField);
+        for (const QString &field : std::as_const(g->breakFields))
+            useField(node, body.pipeline, field);
         for (const Node &child : node.children) {
             if (child.tag == QLatin1String("groupHeader") && !g->header)
                 g->header = band(child, Band::Kind::GroupHeader, body);

@@ -8,7 +8,7 @@
 //           allowPrintToFile="true">
 //     <pipeline name="..." fields="FIELD_A FIELD_B"/>   optional: fields then checked at load
 //     <header|detail|footer|summary name height dynamic="false" visible="true"> elements
-//     <group name field="BREAK_FIELD" | element="text element of its header"
+//     <group name field="BREAK_FIELD [MORE_FIELDS]" | element="text element of its header"
 //            keepTogether newPage resetPageNumber>
 //       <groupHeader ...> elements </groupHeader> <groupFooter ...> elements </groupFooter>
 //     </group>

@@ -8,6 +8,7 @@
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -65,12 +66,12 @@ private:
     std::vector<std::unique_ptr<Element>> m_elements;
 };
 
-/// A group breaks when its break field's value, or the printed text of its break element
-/// (a text element of its header), changes from one record to the next.
+/// A group breaks when the value of one of its break fields, or the printed text of its
+/// break element (a text element of its header), changes from one record to the next.
 struct Group
 {
     QString name;
-    QString breakField;
+    QStringList breakFields;
     const TextElement *breakElement = nullptr;
     /// Start a new page when the group does not fit on the rest of the current one.
     bool keepTogether = false;

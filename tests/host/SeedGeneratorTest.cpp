@@ -105,10 +105,9 @@ const Rule kRules[] = {
      "JOIN \"VORNA_PCP.PRODUCAO_AUTOMATICA\" PA ON PA.ID_LOTE_ENTRADA = L.ID_LOTE_ENTRADA "
      "JOIN \"VORNA_PCP.PRE_ETIQUETA\" T ON T.ID_PRE_ETIQUETA = PA.ID_PRE_ETIQUETA "
      "WHERE T.SEQUENCIAL_PRODUTO <> L.SEQUENCIAL_PRODUTO OR T.ID_TABELA_PCP <> L.ID_TABELA_PCP"},
-    {"quartering names half-carcass 1, 2 or none, each once per box",
+    {"a box is one quarter of one half-carcass: one quartering record at most, of half 1, 2 or none",
      "SELECT COUNT(*) FROM (SELECT ID_LOTE_ENTRADA FROM \"VORNA_PCP.QUARTEIO\" "
-     "GROUP BY ID_LOTE_ENTRADA HAVING COUNT(*) > 2 OR COUNT(*) <> COUNT(DISTINCT IFNULL(BANDA, 0)) "
-     "OR MAX(IFNULL(BANDA, 1)) > 2)"},
+     "GROUP BY ID_LOTE_ENTRADA HAVING COUNT(*) > 1 OR MAX(IFNULL(BANDA, 1)) > 2)"},
     {"carcass tags not yet released are not shipped; blocked boxes are in stock",
      "SELECT COUNT(*) FROM \"VORNA_PCP.LOTE_ENTRADA\" WHERE (LIBERADO_ENTRADA = 0 AND EXPEDIDO = 1) "
      "OR (BLOQUEADO = 1 AND (EXPEDIDO = 1 OR CANCELADO = 1))"},
@@ -165,8 +164,8 @@ const Kind kKinds[] = {
     {"produced over a year ago", "DATA_PRODUCAO < :now - 365"},
     {"expired", "DATA_VALIDADE < :now"},
     {"within their shelf life", "DATA_VALIDADE > :now"},
-    {"with two quartering records",
-     "ID IN (SELECT ID_LOTE_ENTRADA FROM \"VORNA_PCP.QUARTEIO\" GROUP BY 1 HAVING COUNT(*) = 2)"},
+    {"of the second half-carcass",
+     "ID IN (SELECT ID_LOTE_ENTRADA FROM \"VORNA_PCP.QUARTEIO\" WHERE BANDA = 2)"},
     {"of a quartering record without its half",
      "ID IN (SELECT ID_LOTE_ENTRADA FROM \"VORNA_PCP.QUARTEIO\" WHERE BANDA IS NULL)"},
     {"made through a separation lot",

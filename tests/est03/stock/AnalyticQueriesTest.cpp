@@ -48,7 +48,8 @@ TEST_P(AnalyticQueries, ListTheMasterRowsBoxes)
         EXPECT_TRUE(sameRows(actual, model.analyticRows(member, queries->filters, master)));
         listed += int(actual.size());
     }
-    if (member.kind == MemberKind::Analytic && master.recordCount() > 0) {
+    // Split by address, the rows visited may all be of addressed boxes.
+    if (member.kind == MemberKind::Analytic && !queries->filters.agruparEnderecadas && master.recordCount() > 0) {
         EXPECT_GT(listed, 0) << "the rows visited list boxes";
     }
 }

@@ -17,7 +17,6 @@ namespace stocktest {
 namespace {
 
 using vorna::est03::stock::clauseNames;
-using vorna::est03::stock::MasterTie;
 using vorna::est03::stock::StockFilters;
 using vorna::est03::stock::StockMember;
 using vorna::est03::stock::stockMembers;
@@ -38,18 +37,14 @@ void expectEachNameOnce(vorna::db::Query &q)
         seen.insert(name.toUpper());
 }
 
-// The master field whose emptiness picks the analytic handler's branch.
-const char *tieField(MasterTie tie)
+// The master field whose emptiness picks the analytic handler's branch: a key with a
+// "none" clause where the member has one.
+const char *tieField(const StockMember &m)
 {
-    switch (tie) {
-    case MasterTie::Line: return "SEQUENCIAL_LINHA";
-    case MasterTie::Contract: return "ID_ORDEM_VENDA";
-    case MasterTie::Chamber: return "ID_CAMARA";
-    case MasterTie::LineTraceability: return "RASTREABILIDADE_ORIGINAL";
-    case MasterTie::Warehouse: return "CODIGO_ALMOXARIFADO";
-    case MasterTie::ProductionDateSif: return "CODIGO_SIF";
-    default: return "SEQUENCIAL_PRODUTO";
-    }
+    for (const auto &k : m.keys)
+        if (k.noneClause)
+            return k.field;
+    return m.keys.empty() ? "SEQUENCIAL_PRODUTO" : m.keys.front().field;
 }
 
 class ClauseStates : public StockPlantTest, public ::testing::WithParamInterface<FilterCase>
@@ -73,7 +68,7 @@ TEST_P(ClauseStates, EveryMemberOpens)
         // result has them.
         QSet<bool> visited;
         for (master.first(); !master.eof() && visited.size() < 2; master.next()) {
-            const bool empty = master.fieldByName(QLatin1String(tieField(m.tie))).asString().isEmpty();
+            const bool empty = master.fieldByName(QLatin1String(tieField(m))).asString().isEmpty();
             if (visited.contains(empty))
                 continue;
             visited.insert(empty);
@@ -193,20 +188,22 @@ TEST_F(StockHandlers, TheBaseDatePositionKeepsBoxesShippedAfterIt)
     EXPECT_FALSE(counted(StockFilters()).contains(900003)) << "not in today's stock";
 }
 
-TEST_F(StockHandlers, TheDateRangeFormLeavesOutATagProducedAfterMidnight)
+TEST_F(StockHandlers, BothAgeFormsCountATagProducedAfterMidnightAsToday)
 {
-    // Tag 900001, produced today at 06:00: counted where the "G" branch takes the day
-    // difference, left out by the date-range form.
+    // Tag 900001, produced today at 06:00: the "G" branch of Q_Camara takes the day
+    // difference, that of Q_Linha compares the production date with the day's bounds; both
+    // count the whole of today.
     StockFilters today;
     today.diasEstoqueIni = QStringLiteral("0");
     today.diasEstoqueFim = QStringLiteral("0");
     const StockModel model(databases, QStringLiteral("STOCK_DB"), plantToday());
-    EXPECT_TRUE(model.countedBoxes("Q_Camara", today).contains(900001));
-    EXPECT_FALSE(model.countedBoxes("Q_Linha", today).contains(900001));
     queries->filters = today;
-    EXPECT_TRUE(sameRows(projectedRows(queries->openSynthetic(QStringLiteral("Q_Camara")),
-                                       model.syntheticColumns("Q_Camara", today)),
-                         model.syntheticRows("Q_Camara", today)));
+    for (const QString &member : {QStringLiteral("Q_Camara"), QStringLiteral("Q_Linha")}) {
+        SCOPED_TRACE(member.toStdString());
+        EXPECT_TRUE(model.countedBoxes(member, today).contains(900001));
+        EXPECT_TRUE(sameRows(projectedRows(queries->openSynthetic(member), model.syntheticColumns(member, today)),
+                             model.syntheticRows(member, today)));
+    }
 }
 
 } // namespace

@@ -26,7 +26,7 @@ struct Grouping
     const char *secondList;
     const char *firstTitle;  // the first list's title label; nullptr where it has no title
     const char *groupCaption; // the caption of the group header, printed once per group
-    const char *groupField;   // the main query's field the group breaks on
+    const char *groupField;   // the main query's fields the group breaks on, apart by blanks
 };
 
 const Grouping kGroupings[] = {
@@ -58,7 +58,7 @@ const Grouping kGroupings[] = {
      "Q_NomenclaturaAna", "ppSubReportEnderecadas_Nomenclatura", "ppLblEtiquetas_Nomenclatura", "capNomenclatura",
      "NOMENCLATURA"},
     {13, "Q_LoteSeparacao", "Lote Separação", "ppSRLoteSeparacaoAna", "Q_LoteSeparacaoAna",
-     "ppSRLoteSeparacaoAnaEnderecadas", nullptr, "capLote", "ETIQUETA_LOTE"},
+     "ppSRLoteSeparacaoAnaEnderecadas", nullptr, "capLote", "ETIQUETA_LOTE SEQUENCIAL_PRODUTO"},
     {14, "Q_CamaraEndereco", nullptr, nullptr, nullptr, nullptr, nullptr, "capGrupoCamara", "DESCRICAO_CAMARA"},
     {15, "Q_Almoxarifado", "Estoque Físico por Almoxarifado", "ppSubReportAlmoxarifadoAna", "Q_AlmoxarifadoAna",
      "ppSubReportAlmoxarifadoAnaEnderecadas", "txtAlmoxarifadoEtiqueta", "capGrupoAlmoxarifado",
@@ -208,13 +208,23 @@ TEST_P(ReportPages, PrintsTheModelsLinesUnderItsTitleAndFilterBlock)
     if (g.groupCaption) {
         vorna::db::Query &main = window->mainQuery();
         int groups = 0;
-        QVariant last;
+        QVariantList last;
+        QStringList groupProducts;
         for (main.first(); !main.eof(); main.next()) {
-            const QVariant v = main.fieldByName(g.groupField).value();
-            groups += main.recNo() == 1 || v != last;
+            QVariantList v;
+            for (const QString &field : QString::fromLatin1(g.groupField).split(u' '))
+                v << main.fieldByName(field).value();
+            if (main.recNo() == 1 || v != last) {
+                ++groups;
+                groupProducts << main.fieldByName("DESCRICAO_PRODUTO").asString();
+            }
             last = v;
         }
         EXPECT_EQ(printed(doc, g.groupCaption).size(), groups) << "a caption per group";
+        if (g.quebra == 13) {
+            EXPECT_EQ(printed(doc, "fldDescricaoProdutoGrupo"), groupProducts)
+                << "each lot's header names the product of its rows";
+        }
     }
     if (g.quebra != 14) {
         const QStringList sums = printed(doc, "sumCaixas");

@@ -10,7 +10,6 @@
 
 namespace stocktest {
 
-using vorna::est03::stock::MasterTie;
 using vorna::est03::stock::MemberKind;
 using vorna::est03::stock::StockFilters;
 using vorna::est03::stock::StockMember;
@@ -168,27 +167,55 @@ const QStringList kStandardTotals = {"CAIXAS_NAO_END", "PESO_NAO_END", "CAIXAS_E
                                      "PESO", "MEDIA", "QTDE_ENDERECADA", "QTDE_NAO_ENDERECADAS", "QUANTIDADE"};
 const QStringList kProduct = {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO_PRODUTO"};
 
-// What a member groups by (visible columns, then columns that split groups but that the
-// comparison leaves out because the host's functions format them) and totals.
+// What a member groups by and totals.
 struct Grouping
 {
     QStringList keys;
-    QStringList hidden;
     QStringList totals = kStandardTotals;
     bool plainWeight = false; // PESO is SUM(PESO): a weightless box adds nothing
 };
-
-// The "G" branch's stock age in the date-range form, per member.
-const QSet<QString> kAgeRange = {
-    "Q_Almoxarifado", "Q_Data", "Q_DataEmbalagem", "Q_Linha", "Q_Produto", "Q_LoteSeparacao",
-    "Q_Rastreabilidade", "Q_TipoConservacao", "qryLinhaAbate"};
-const QSet<MasterTie> kAnalyticAgeRangeTies = {MasterTie::ProductionDate, MasterTie::ProductionDateSif,
-                                                MasterTie::LineTraceability};
 
 } // namespace
 
 struct StockModel::Tables
 {
+    vorna::db::DatabaseList *databases = nullptr;
+    QString databaseName;
+    mutable QHash<QString, QVariant> hostTexts;
+
+    // A text the host's database function gives for these arguments (a date as days, a
+    // number or a text), asked once: the model computes what the function is given, the
+    // host's own rule formats it.
+    QVariant hostText(const char *function, const QList<std::pair<char, QVariant>> &args) const
+    {
+        QStringList names, cacheKey{QLatin1String(function)};
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            names << QStringLiteral(":A%1").arg(i);
+            cacheKey << QString(QChar(args[i].first)) + canonical(args[i].second);
+        }
+        const QString k = cacheKey.join(QChar(0x1f));
+        if (hostTexts.contains(k))
+            return hostTexts.value(k);
+        vorna::db::Query q(*databases, databaseName);
+        q.setSqlText(QStringLiteral("SELECT %1(%2) X FROM DUAL").arg(QLatin1String(function), names.join(", ")));
+        for (qsizetype i = 0; i < args.size(); ++i) {
+            vorna::db::Param &p = q.paramByName(QStringLiteral("A%1").arg(i));
+            const QVariant &v = args[i].second;
+            if (isNull(v))
+                p.setNull();
+            else if (args[i].first == 'd')
+                p.setAsDate(v.toDouble());
+            else if (args[i].first == 'n')
+                p.setAsFloat(v.toDouble());
+            else
+                p.setAsString(v.toString());
+        }
+        q.open();
+        const QVariant text = q.fieldByName(QStringLiteral("X")).value();
+        hostTexts.insert(k, text);
+        return text;
+    }
+
     QList<Row> boxes;
     Table almoxarifado, camara, linha, ordem, item, tabela, registro, loteAbate, linhaAbate, nomenclatura,
         material, familia, grupo, conservacao, producao, preEtiqueta, loteSeparacao, destino, endereco;
@@ -268,6 +295,8 @@ Table readTable(vorna::db::DatabaseList &dbs, const QString &name, const QString
 StockModel::StockModel(vorna::db::DatabaseList &dbs, const QString &name, double today)
     : t(std::make_unique<Tables>()), m_today(today)
 {
+    t->databases = &dbs;
+    t->databaseName = name;
     const auto read = [&](const char *table, const char *id) {
         return readTable(dbs, name, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table)),
                          QLatin1String(id));
@@ -315,11 +344,8 @@ namespace {
 struct Shape
 {
     bool tendalOnly = false; // class "CCO" only
-    bool ageRange = false;   // the "G" branch compares the production date with day bounds
     bool lotClause = true;
     bool eOnly = false;      // Q_CamaraEndereco
-    // Slots an analytic member takes from its master row instead of the filters.
-    bool ownLine = false, ownContract = false, ownChamber = false, ownPeriod = false;
 };
 
 qint64 code(const QString &text)
@@ -352,9 +378,8 @@ bool sharedBlock(const StockModel::Tables &t, const Row &box, const StockFilters
         if ((!baseDate && num(box.value("LIBERADO_ENTRADA")) != 1) || num(box.value("LIBERADO_SAIDA")) != 0
             || !f.tendal)
             return false;
-        const bool aged = s.ageRange ? between(produced, today - ageTo, today - ageFrom)
-                                     : between(today - std::floor(produced), ageFrom, ageTo);
-        if (!aged)
+        // Whole days, as for an "E" label: a label made today after midnight is today's.
+        if (!between(today - std::floor(produced), ageFrom, ageTo))
             return false;
     } else {
         return false;
@@ -372,17 +397,17 @@ bool sharedBlock(const StockModel::Tables &t, const Row &box, const StockFilters
     const Row chamber = t.camara.value(key(box.value("ID_CAMARA")));
     if (code(f.empresa) > 0 && key(warehouse.value("CODIGO_EMPRESA")) != code(f.empresa))
         return false;
-    if (!s.ownLine && code(f.linha) > 0 && num(box.value("SEQUENCIAL_LINHA")) != f.v_sequencialLinha)
+    if (code(f.linha) > 0 && num(box.value("SEQUENCIAL_LINHA")) != f.v_sequencialLinha)
         return false;
-    if (!s.ownContract && code(f.contrato) >= 1 && key(box.value("ID_ORDEM_VENDA")) != code(f.contrato))
+    if (code(f.contrato) >= 1 && key(box.value("ID_ORDEM_VENDA")) != code(f.contrato))
         return false;
-    if (!s.ownContract && code(f.contrato) == -1 && !isNull(box.value("ID_ORDEM_VENDA")))
+    if (code(f.contrato) == -1 && !isNull(box.value("ID_ORDEM_VENDA")))
         return false;
-    if (!s.ownChamber && code(f.camara) >= 1 && key(chamber.value("CODIGO_CAMARA")) != code(f.camara))
+    if (code(f.camara) >= 1 && key(chamber.value("CODIGO_CAMARA")) != code(f.camara))
         return false;
-    if (!s.ownChamber && code(f.camara) == -1 && !isNull(box.value("ID_CAMARA")))
+    if (code(f.camara) == -1 && !isNull(box.value("ID_CAMARA")))
         return false;
-    if (!s.ownPeriod && f.periodo && !between(produced, f.dataInicial, f.dataFinal))
+    if (f.periodo && !between(produced, f.dataInicial, f.dataFinal))
         return false;
     if (f.dataEmbalagem && !between(num(box.value("DATA_ETIQUETA")), f.embalagemInicio, f.embalagemFim))
         return false;
@@ -443,51 +468,50 @@ public:
         const QStringList family = {"CODIGO_FAMILIA", "NOME_FAMILIA", "CODIGO_GRUPO", "NOME_GRUPO"};
         const QStringList productTotals = {"PESO", "CAIXAS", "QUANTIDADE"};
         if (name == "Q_Linha")
-            return {line + QStringList{"DESC_LINHA"} + kProduct, {}};
+            return {line + QStringList{"DESC_LINHA"} + kProduct};
         if (name == "Q_Contrato")
-            return {QStringList{"ID_ORDEM_VENDA", "ORDEM_VENDA"} + kProduct, {},
+            return {QStringList{"ID_ORDEM_VENDA", "ORDEM_VENDA"} + kProduct,
                     {"CAIXAS_NAO_END", "PESO_NAO_END", "CAIXAS_END", "PESO_END", "QTDE_ENDERECADA",
                      "QTDE_NAO_ENDERECADAS", "CAIXAS", "PESO", "QUANTIDADE_PECAS", "MEDIA"}};
         if (name == "Q_Data")
-            return {QStringList{"SEQUENCIAL_LINHA", "DATA_PRODUCAO", "CODIGO_LINHA"} + kProduct, {}, kStandardTotals, true};
+            return {QStringList{"SEQUENCIAL_LINHA", "DATA_PRODUCAO", "CODIGO_LINHA"} + kProduct, kStandardTotals, true};
         if (name == "Q_DataEmbalagem")
-            return {QStringList{"SEQUENCIAL_LINHA", "DATA_PRODUCAO", "DATA_ETIQUETA", "CODIGO_LINHA"} + kProduct, {},
+            return {QStringList{"SEQUENCIAL_LINHA", "DATA_PRODUCAO", "DATA_ETIQUETA", "CODIGO_LINHA"} + kProduct,
                     kStandardTotals, true};
         if (name == "Q_Produto")
-            return {kProduct + QStringList{"DATA_PRODUCAO", "DATA_VALIDADE", "CODIGO_SIF", "DIAS_VALIDADE"}, {},
+            return {kProduct + QStringList{"DATA_PRODUCAO", "DATA_VALIDADE", "CODIGO_SIF", "DIAS_VALIDADE"},
                     productTotals, true};
         if (name == "Q_LoteSeparacao")
-            return {kProduct + QStringList{"DATA_PRODUCAO", "DATA_VALIDADE", "CODIGO_SIF"},
-                    {"DATA_LOTE", "SEQUENCIA_LOTE", "FORMATACAO_LOTE"}, productTotals, true};
+            return {QStringList{"ETIQUETA_LOTE"} + kProduct + QStringList{"DATA_PRODUCAO", "DATA_VALIDADE", "CODIGO_SIF"},
+                    productTotals, true};
         if (name == "Q_Camara")
-            return {QStringList{"ID_CAMARA", "CODIGO_CAMARA"} + kProduct, {}};
+            return {QStringList{"ID_CAMARA", "CODIGO_CAMARA"} + kProduct};
         if (name == "Q_Rastreabilidade")
-            return {QStringList{"SEQUENCIAL_LINHA", "RASTREABILIDADE_ORIGINAL", "CODIGO_LINHA"} + kProduct,
-                    {"ITEM_EMPRESA"},
+            return {QStringList{"SEQUENCIAL_LINHA", "RASTREABILIDADE_ORIGINAL", "RASTREABILIDADE", "CODIGO_LINHA"}
+                        + kProduct,
                     {"CAIXAS_NAO_END", "PESO_NAO_END", "CAIXAS_END", "PESO_END", "CAIXAS", "QTD_PC",
                      "QTD_PC_NAO_END", "QTD_PC_END", "PESO", "MEDIA"}};
         if (name == "Q_Grupo")
-            return {family + kProduct, {}};
+            return {family + kProduct};
         if (name == "Q_TipoConservacao")
-            return {family + kProduct + QStringList{"ID_TIPO_CONSERVACAO", "DESC_TIPO_CONSERVACAO"}, {}};
+            return {family + kProduct + QStringList{"ID_TIPO_CONSERVACAO", "DESC_TIPO_CONSERVACAO"}};
         if (name == "qryLinhaAbate")
-            return {QStringList{"SEQUENCIAL_LINHA", "CODIGO_LINHA", "DESCRICAO_LINHA"} + kProduct, {}};
+            return {QStringList{"SEQUENCIAL_LINHA", "CODIGO_LINHA", "DESCRICAO_LINHA"} + kProduct};
         if (name == "Q_Nomenclatura")
-            return {line + QStringList{"DESC_LINHA"} + kProduct + QStringList{"CODIGO_NOMENCLATURA", "NOMENCLATURA"}, {}};
+            return {line + QStringList{"DESC_LINHA"} + kProduct + QStringList{"CODIGO_NOMENCLATURA", "NOMENCLATURA"}};
         if (name == "Q_Almoxarifado")
-            return {QStringList{"CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO"} + kProduct, {}};
+            return {QStringList{"CODIGO_ALMOXARIFADO", "NOME_ALMOXARIFADO"} + kProduct};
         // Q_CamaraEndereco: per chamber and product, or per box.
         QStringList keys = QStringList{"ID_CAMARA", "CODIGO_CAMARA"} + kProduct;
         if (f.tipoRelatorio == 0)
             keys << "CODIGO_ENDERECO" << "ID_PALLET" << "NUMERO_CAIXA" << "DATA_PRODUCAO" << "DATA_VALIDADE";
-        return {keys, {}, {"CAIXAS", "QUANTIDADE", "PESO"}};
+        return {keys, {"CAIXAS", "QUANTIDADE", "PESO"}};
     }
 
     Shape shape() const
     {
         Shape s;
         s.tendalOnly = name == "qryLinhaAbate";
-        s.ageRange = kAgeRange.contains(name);
         s.eOnly = name == "Q_CamaraEndereco";
         s.lotClause = !s.eOnly;
         return s;
@@ -585,8 +609,10 @@ private:
             const Row lot = t.separationLot(box);
             if (lot.isEmpty())
                 return {};
-            for (const char *c : {"DATA_LOTE", "SEQUENCIA_LOTE", "FORMATACAO_LOTE"})
-                r.insert(c, lot.value(c));
+            r.insert("ETIQUETA_LOTE", t.hostText("VORNA_PCP.PKG_LOTE_SEPARACAO.ETIQUETA_LOTE",
+                                                 {{'d', lot.value("DATA_LOTE")}, {'t', box.value("CODIGO_PRODUTO")},
+                                                  {'n', lot.value("SEQUENCIA_LOTE")},
+                                                  {'t', lot.value("FORMATACAO_LOTE")}}));
         }
         return {r};
     }
@@ -595,10 +621,10 @@ private:
     {
         const Row item = t.item.value(key(box.value("ID_ITEM_TABELA_PCP")));
         r.insert("RASTREABILIDADE_ORIGINAL", item.value("RASTREABILIDADE"));
-        // The displayed code follows the item's company's format; without a code there is
-        // nothing to format.
-        if (!isNull(item.value("RASTREABILIDADE")))
-            r.insert("ITEM_EMPRESA", item.value("CODIGO_EMPRESA"));
+        // The displayed code follows the item's company's format; "-" when there is none.
+        const QVariant shown = t.hostText("VORNA_PCP.PKG_PARAMETROS.REFORMATA_COD_RASTREABILIDADE",
+                                          {{'n', item.value("CODIGO_EMPRESA")}, {'t', item.value("RASTREABILIDADE")}});
+        r.insert("RASTREABILIDADE", isNull(shown) ? QVariant(QStringLiteral("-")) : shown);
     }
 
     QList<Row> family(const Row &box, Row r) const
@@ -717,25 +743,21 @@ QList<QStringList> StockModel::syntheticRows(const QString &member, const StockF
 {
     const SyntheticModel model(*t, member, f, m_today);
     const Grouping g = model.grouping();
-    QMap<QStringList, std::pair<QStringList, Totals>> groups;
+    QMap<QStringList, Totals> groups;
     for (const Row &box : std::as_const(t->boxes)) {
         if (!model.passes(box))
             continue;
         for (const Row &r : model.rows(box)) {
-            QStringList visible;
+            QStringList keys;
             for (const QString &c : g.keys)
-                visible << canonical(r.value(c));
-            QStringList all = visible;
-            for (const QString &c : g.hidden)
-                all << canonical(r.value(c));
-            auto &group = groups[all];
-            group.first = visible;
-            group.second.add(box);
+                keys << canonical(r.value(c));
+            groups[keys].add(box);
         }
     }
     QList<QStringList> rows;
-    for (const auto &[visible, totals] : std::as_const(groups)) {
-        QStringList row = visible;
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        const Totals &totals = it.value();
+        QStringList row = it.key();
         for (const QString &c : g.totals)
             row << canonical(totals.column(c, g.plainWeight));
         rows << row;
@@ -757,70 +779,41 @@ QList<qint64> StockModel::countedBoxes(const QString &member, const StockFilters
 
 QStringList StockModel::analyticColumns(const StockMember &member)
 {
-    const bool plain = member.tie == MasterTie::ProductionDate || member.tie == MasterTie::ProductionDateSif;
-    return plain ? QStringList{"PESO", "NUMERO_CAIXA"} : QStringList{"PESO", "NUMERO_CAIXA", "DATA_PRODUCAO"};
+    // The members whose master row fixes the production date list no date.
+    return member.keyFor("P_DATA") ? QStringList{"PESO", "NUMERO_CAIXA"}
+                                   : QStringList{"PESO", "NUMERO_CAIXA", "DATA_PRODUCAO"};
 }
 
+// An analytic member lists exactly the boxes its master row counts: those that pass the
+// master's filters and give a group row whose keys are the master row's, split by address
+// as the member's kind and "Agrupar Etiquetas Endereçadas" say.
 QList<QStringList> StockModel::analyticRows(const StockMember &member, const StockFilters &f,
                                             const vorna::db::Query &master) const
 {
-    const auto field = [&master](const char *name) { return master.fieldByName(QLatin1String(name)).value(); };
-    Shape s;
-    s.tendalOnly = member.tendalOnly;
-    s.ageRange = kAnalyticAgeRangeTies.contains(member.tie) || member.master == "Q_TipoConservacao"
-                 || member.master == "qryLinhaAbate";
-    s.ownLine = member.tie == MasterTie::Line || member.tie == MasterTie::LineTraceability;
-    s.ownContract = member.tie == MasterTie::Contract;
-    s.ownChamber = member.tie == MasterTie::Chamber;
-    s.ownPeriod = member.tie == MasterTie::ProductionDate || member.tie == MasterTie::ProductionDateSif;
-
-    const auto tied = [&](const Row &box) {
-        if (key(box.value("SEQUENCIAL_PRODUTO")) != key(field("SEQUENCIAL_PRODUTO")))
-            return false;
-        const bool addressed = !isNull(box.value("ID_CAMARA"));
-        if (member.kind == MemberKind::Addressed && !addressed)
-            return false;
-        if (member.groupsAddressed() && f.agruparEnderecadas && addressed)
-            return false;
-        if (s.ownLine && !isNull(field("SEQUENCIAL_LINHA"))
-            && key(box.value("SEQUENCIAL_LINHA")) != key(field("SEQUENCIAL_LINHA")))
-            return false;
-        if (s.ownContract && key(box.value("ID_ORDEM_VENDA")) != key(field("ID_ORDEM_VENDA")))
-            return false;
-        if (s.ownChamber) {
-            const Row chamber = t->camara.value(key(box.value("ID_CAMARA")));
-            if (isNull(field("ID_CAMARA")) ? addressed
-                                           : key(chamber.value("CODIGO_CAMARA")) != key(field("CODIGO_CAMARA")))
-                return false;
+    const SyntheticModel model(*t, member.master, f, m_today);
+    QStringList masterKeys;
+    for (const QString &c : model.grouping().keys)
+        masterKeys << canonical(master.fieldByName(c).value());
+    const auto countedByMaster = [&](const Row &box) {
+        for (const Row &r : model.rows(box)) {
+            QStringList keys;
+            for (const QString &c : model.grouping().keys)
+                keys << canonical(r.value(c));
+            // Keys compare exactly: a code of digits is no measure to round.
+            if (keys == masterKeys)
+                return true;
         }
-        if (s.ownPeriod && num(box.value("DATA_PRODUCAO")) != num(field("DATA_PRODUCAO")))
-            return false;
-        if (member.tie == MasterTie::ProductionDateSif && f.quebra == 8
-            && (isNull(box.value("CODIGO_SIF")) || isNull(field("CODIGO_SIF"))
-                || key(box.value("CODIGO_SIF")) != key(field("CODIGO_SIF"))))
-            return false;
-        if (member.tie == MasterTie::Warehouse && !isNull(field("CODIGO_ALMOXARIFADO"))
-            && key(box.value("CODIGO_ALMOXARIFADO")) != key(field("CODIGO_ALMOXARIFADO")))
-            return false;
-        if (member.master == "Q_LoteSeparacao" && t->separationLot(box).isEmpty())
-            return false;
-        if (member.tie == MasterTie::LineTraceability) {
-            const Row item = t->itemByTableProduct.value(QStringLiteral("%1/%2").arg(key(box.value("ID_TABELA_PCP")))
-                                                             .arg(key(box.value("SEQUENCIAL_PRODUTO"))));
-            if (item.isEmpty() || !t->tabela.contains(key(box.value("ID_TABELA_PCP"))))
-                return false;
-            const QVariant code = field("RASTREABILIDADE_ORIGINAL");
-            if (isNull(code) ? !isNull(item.value("RASTREABILIDADE"))
-                             : item.value("RASTREABILIDADE").toString() != code.toString())
-                return false;
-        }
-        return true;
+        return false;
     };
 
     const QStringList columns = analyticColumns(member);
     QList<QStringList> rows;
     for (const Row &box : std::as_const(t->boxes)) {
-        if (!tied(box) || !sharedBlock(*t, box, f, s, m_today))
+        const bool addressed = !isNull(box.value("ID_CAMARA"));
+        if ((member.kind == MemberKind::Addressed && !addressed)
+            || (member.groupsAddressed() && f.agruparEnderecadas && addressed))
+            continue;
+        if (!model.passes(box) || !countedByMaster(box))
             continue;
         QStringList row;
         for (const QString &c : columns)
