@@ -214,7 +214,27 @@ TEST_P(ReportPages, PrintsTheModelsLinesUnderItsTitleAndFilterBlock)
             groups += main.recNo() == 1 || v != last;
             last = v;
         }
-        EXPECT_EQ(printed(doc, g.groupCaption).size(), groups) << "a caption per group";
+        // A header printed again on a page its group goes on shows the group's name as the
+        // page before ended with.
+        int repeats = 0;
+        const vorna::report::Group &outer = *r.body().groups.front();
+        const auto name = std::find_if(outer.header->elements().begin(), outer.header->elements().end(),
+                                       [](const auto &e) { return e->kind() == vorna::report::Element::Kind::DataField; });
+        if (outer.repeatHeader && name != outer.header->elements().end()) {
+            QString lastName;
+            for (const auto &page : doc.pages) {
+                QStringList names;
+                for (const auto &item : page.items)
+                    if (const auto *text = std::get_if<vorna::report::TextItem>(&item); text && text->source == (*name)->name())
+                        names << text->text;
+                if (names.isEmpty())
+                    continue;
+                repeats += names.first() == lastName;
+                lastName = names.last();
+            }
+        }
+        EXPECT_EQ(printed(doc, g.groupCaption).size(), groups + repeats)
+            << "a caption per group, and on each page a repeating group goes on";
     }
     if (g.quebra != 14) {
         const QStringList sums = printed(doc, "sumCaixas");
@@ -256,6 +276,63 @@ TEST_P(SplitPages, SplitsTheAddressedBoxesWhenAsked)
     if (g.firstTitle) {
         EXPECT_EQ(firstText(doc, g.firstTitle), "Não Endereçadas");
     }
+}
+
+// The names of the elements a band prints, with those of its box lists.
+QSet<QString> printedBy(const vorna::report::Band *band)
+{
+    QSet<QString> names;
+    if (!band)
+        return names;
+    for (const auto &e : band->elements()) {
+        names.insert(e->name());
+        if (const auto *list = dynamic_cast<const vorna::report::SubReport *>(e.get()))
+            for (const vorna::report::Band *child : list->child().bands())
+                names += printedBy(child);
+    }
+    return names;
+}
+
+// No group header ends a page: a line of its group prints under it on the same page. Where
+// the template repeats a group's header, every page with lines on it shows that header above
+// the first of them.
+TEST_P(ReportPages, GroupHeadersStandOverTheirLinesOnEveryPage)
+{
+    const Case &c = GetParam();
+    choose(c.grouping.quebra, c.analitico ? 0 : 1);
+    vorna::report::Report &r = window->PreparaRelatorio();
+    const vorna::report::ReportDocument &doc = r.generate();
+    const QSet<QString> lines = printedBy(r.body().detail.get());
+    for (const vorna::report::Page &page : doc.pages) {
+        SCOPED_TRACE(page.absoluteNumber);
+        double firstLine = 1e9;
+        double lastLine = -1e9;
+        for (const auto &item : page.items)
+            if (const auto *text = std::get_if<vorna::report::TextItem>(&item); text && lines.contains(text->source)) {
+                firstLine = std::min(firstLine, text->rect.top());
+                lastLine = std::max(lastLine, text->rect.top());
+            }
+        for (const auto &group : r.body().groups) {
+            const QSet<QString> header = printedBy(group->header.get());
+            double firstHeader = 1e9;
+            double lastHeader = -1e9;
+            for (const auto &item : page.items)
+                if (const auto *text = std::get_if<vorna::report::TextItem>(&item); text && header.contains(text->source)) {
+                    firstHeader = std::min(firstHeader, text->rect.top());
+                    lastHeader = std::max(lastHeader, text->rect.top());
+                }
+            if (lastHeader > 0) {
+                EXPECT_LT(lastHeader, lastLine) << group->name.toStdString() << "'s header ends the page";
+            }
+            if (group->repeatHeader && lastLine > 0) {
+                EXPECT_LT(firstHeader, firstLine) << group->name.toStdString() << "'s header over the lines";
+            }
+        }
+    }
+    const bool repeats = std::any_of(r.body().groups.begin(), r.body().groups.end(),
+                                     [](const auto &group) { return group->repeatHeader; });
+    EXPECT_EQ(repeats, c.grouping.quebra == 4 || c.grouping.quebra == 7 || c.grouping.quebra == 8
+                           || c.grouping.quebra == 14);
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case> &row)
