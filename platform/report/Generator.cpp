@@ -140,7 +140,7 @@ struct Generator::RunState
     std::vector<std::optional<QString>> printed;
     bool started = false; // a detail record has printed, so group footers are due
     int previous = 0;     // position of the last record printed
-    int open = 0;         // groups, from the outermost, whose header has printed and footer not begun
+    int open = 0;         // groups, from the outermost, whose header has printed and footer not ended
 };
 
 struct Generator::Trial
@@ -326,8 +326,10 @@ std::vector<QString> Generator::groupKeys()
 void Generator::closeGroups(int level)
 {
     for (int g = int(m_body.groups.size()) - 1; g >= level; --g) {
-        m_state->open = std::min(m_state->open, g);
+        // A footer that falls on a new page prints under its group's header printed again.
+        m_state->open = std::min(m_state->open, g + 1);
         printBand(m_body.groups[size_t(g)]->footer.get());
+        m_state->open = std::min(m_state->open, g);
         if (m_trial && m_trial->group == g)
             m_trial.reset();
     }

@@ -17,8 +17,8 @@
 // A group header never stands alone at the foot of a page: it moves to the next page with
 // the band that follows it (the record line, or the header of a group inside it). With
 // repeatHeader="true" the header prints again under the page header of every page on which
-// the group goes on (its own elements; a page that only closes the group with its footer
-// does not repeat it).
+// the group goes on, also when only its footer is left for that page (the header's own
+// elements, not its sub-reports).
 //
 // Elements: each kind's tag and attributes are noted at its class in Elements.h, which
 // reads them (the loader's table maps tags to those readers); the attributes every kind

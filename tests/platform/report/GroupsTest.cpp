@@ -304,8 +304,8 @@ TEST_F(KeepTogether, GroupHeadersMoveToTheNextPageWithTheLineUnderThem)
 }
 
 // Lot A runs over two pages; with repeatHeader its header prints again on the second, above
-// the lines that go on, and the family's above it. A page that only holds the footer does
-// not repeat the header.
+// the lines that go on, and the family's above it; when only the lot's footer is left for
+// the second page, the header stands above that.
 TEST_F(KeepTogether, RepeatedHeadersOpenEveryPageOnWhichTheirGroupGoesOn)
 {
     struct Case
@@ -322,7 +322,8 @@ TEST_F(KeepTogether, RepeatedHeadersOpenEveryPageOnWhichTheirGroupGoesOn)
         {"not repeated", "keep.xml", 60, false, {}, {"B"}, 10 + 20 + 0.5},
         {"repeated", "keep.xml", 60, true, {}, {"A", "B"}, 10 + 20 + 10 + 0.5},
         {"repeated, family and lot", "keep-family.xml", 60, true, {"X", "Y"}, {"A", "B"}, 10 + 20 + 8 + 10 + 0.5},
-        {"only the footer goes on", "keep.xml", 47, true, {}, {"B"}, 10 + 20 + 6 + 10 + 0.5},
+        {"only the footer goes on, not repeated", "keep.xml", 47, false, {}, {"B"}, 10 + 20 + 6 + 10 + 0.5},
+        {"only the footer goes on", "keep.xml", 47, true, {}, {"A", "B"}, 10 + 20 + 10 + 6 + 10 + 0.5},
     };
     exec("ALTER TABLE LOTS ADD FAMILIA VARCHAR2(10)");
     lots.setSqlText("SELECT * FROM LOTS ORDER BY FAMILIA, LOTE, SEQ");
@@ -346,8 +347,9 @@ TEST_F(KeepTogether, RepeatedHeadersOpenEveryPageOnWhichTheirGroupGoesOn)
         EXPECT_EQ(stringsOf(second, "fldLote"), c.lotsOnPage2);
         EXPECT_NEAR(textsOf(second, "fldLinhaLote").front()->rect.top(), c.firstLineTop, kTolerance);
         EXPECT_EQ(stringsOf(doc, "fldLinhaLote").size(), size_t(c.rowsA + 3));
-        if (c.repeat && c.rowsA == 60) {
-            EXPECT_NEAR(textsOf(second, "fldLote").front()->rect.top(), c.firstLineTop - 10 - 0.5 + 2, kTolerance);
+        if (c.repeat) {
+            EXPECT_NEAR(textsOf(second, "fldLote").front()->rect.top(), 10 + 20 + (c.familiesOnPage2.isEmpty() ? 2 : 8 + 2),
+                        kTolerance);
         }
     }
 }
