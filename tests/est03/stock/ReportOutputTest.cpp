@@ -5,7 +5,6 @@
 
 #include "est03/frame/Preview.h"
 #include "est03/shell/UVorna.h"
-#include "platform/db/Query.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PdfReader.h"
 
@@ -122,16 +121,8 @@ TEST_F(ReportOutput, ThePdfCarriesTheReportsTitleFiltersAndABookmarkPerGroup)
         EXPECT_FALSE(subject.contains("Produção:")) << "a filter the header does not print";
         EXPECT_EQ(subject.contains("Endereço: " + firstText(doc, "lblEndereco")), c.quebra == 14);
 
-        vorna::db::Query &main = window->mainQuery();
-        int groups = 0;
-        QVariant last;
-        for (main.first(); !main.eof(); main.next()) {
-            const QVariant v = main.fieldByName(c.groupField).value();
-            groups += main.recNo() == 1 || v != last;
-            last = v;
-        }
         const std::vector<pdfread::OutlineItem> outline = pdfread::outline(pdf);
-        ASSERT_EQ(int(outline.size()), groups);
+        ASSERT_EQ(int(outline.size()), groupsOn(c.groupField));
         ASSERT_EQ(outline.size(), doc.outline.size());
         for (size_t i = 0; i < outline.size(); ++i) {
             SCOPED_TRACE(i);

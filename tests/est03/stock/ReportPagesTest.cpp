@@ -206,14 +206,7 @@ TEST_P(ReportPages, PrintsTheModelsLinesUnderItsTitleAndFilterBlock)
         EXPECT_GE(checked, 2);
     }
     if (g.groupCaption) {
-        vorna::db::Query &main = window->mainQuery();
-        int groups = 0;
-        QVariant last;
-        for (main.first(); !main.eof(); main.next()) {
-            const QVariant v = main.fieldByName(g.groupField).value();
-            groups += main.recNo() == 1 || v != last;
-            last = v;
-        }
+        const int groups = groupsOn(g.groupField);
         // A header printed again on a page its group goes on shows the group's name as the
         // page before ended with.
         int repeats = 0;
@@ -302,25 +295,22 @@ TEST_P(ReportPages, GroupHeadersStandOverTheirLinesOnEveryPage)
     choose(c.grouping.quebra, c.analitico ? 0 : 1);
     vorna::report::Report &r = window->PreparaRelatorio();
     const vorna::report::ReportDocument &doc = r.generate();
+    // The tops of the first and the last text the elements print on the page.
+    const auto extent = [](const vorna::report::Page &page, const QSet<QString> &elements) {
+        std::pair<double, double> tops{1e9, -1e9};
+        for (const auto &item : page.items)
+            if (const auto *text = std::get_if<vorna::report::TextItem>(&item); text && elements.contains(text->source)) {
+                tops.first = std::min(tops.first, text->rect.top());
+                tops.second = std::max(tops.second, text->rect.top());
+            }
+        return tops;
+    };
     const QSet<QString> lines = printedBy(r.body().detail.get());
     for (const vorna::report::Page &page : doc.pages) {
         SCOPED_TRACE(page.absoluteNumber);
-        double firstLine = 1e9;
-        double lastLine = -1e9;
-        for (const auto &item : page.items)
-            if (const auto *text = std::get_if<vorna::report::TextItem>(&item); text && lines.contains(text->source)) {
-                firstLine = std::min(firstLine, text->rect.top());
-                lastLine = std::max(lastLine, text->rect.top());
-            }
+        const auto [firstLine, lastLine] = extent(page, lines);
         for (const auto &group : r.body().groups) {
-            const QSet<QString> header = printedBy(group->header.get());
-            double firstHeader = 1e9;
-            double lastHeader = -1e9;
-            for (const auto &item : page.items)
-                if (const auto *text = std::get_if<vorna::report::TextItem>(&item); text && header.contains(text->source)) {
-                    firstHeader = std::min(firstHeader, text->rect.top());
-                    lastHeader = std::max(lastHeader, text->rect.top());
-                }
+            const auto [firstHeader, lastHeader] = extent(page, printedBy(group->header.get()));
             if (lastHeader > 0) {
                 EXPECT_LT(lastHeader, lastLine) << group->name.toStdString() << "'s header ends the page";
             }

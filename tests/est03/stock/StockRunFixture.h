@@ -5,6 +5,7 @@
 
 #include "est03/shell/LibraryQuery.h"
 #include "est03/stock/REstoqueGeral.h"
+#include "platform/db/Query.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/Report.h"
 #include "tests/est03/stock/StockFixture.h"
@@ -69,6 +70,20 @@ protected:
     {
         const QStringList texts = printed(doc, element);
         return texts.isEmpty() ? QStringLiteral("(not printed)") : texts.first();
+    }
+
+    /// The groups of the last run's main query that break on the field: runs of one value.
+    int groupsOn(const QString &field)
+    {
+        vorna::db::Query &main = window->mainQuery();
+        int groups = 0;
+        QVariant last;
+        for (main.first(); !main.eof(); main.next()) {
+            const QVariant v = main.fieldByName(field).value();
+            groups += main.recNo() == 1 || v != last;
+            last = v;
+        }
+        return groups;
     }
 
     vorna::db::Database library{vorna::est03::shell::libraryDatabases(), vorna::est03::shell::libraryDatabaseName()};

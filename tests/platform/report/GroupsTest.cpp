@@ -138,24 +138,41 @@ TEST_F(ChamberReport, ChambersWithTheSamePrintedNameFormOneGroup)
     EXPECT_EQ(stringsOf(doc, "sumPesoGeral"), QStringList({"127,000"})); // 11 + 12 + ... + 16 + 10 + ... + 13
 }
 
-// Lots of 5 mm lines; a page holds 247 mm of body between its 20 mm header and 10 mm footer.
+// Lots of 5 mm lines, in families where a layout groups them; a page holds 247 mm of body
+// between its 20 mm header and 10 mm footer.
 class KeepTogether : public EngineTest
 {
 protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        exec("CREATE TABLE LOTS (LOTE VARCHAR2(10), SEQ INTEGER, PESO NUMBER)");
-        lots.setSqlText("SELECT * FROM LOTS ORDER BY LOTE, SEQ");
+        exec("CREATE TABLE LOTS (LOTE VARCHAR2(10), SEQ INTEGER, PESO NUMBER, FAMILIA VARCHAR2(10))");
+        lots.setSqlText("SELECT * FROM LOTS ORDER BY FAMILIA, LOTE, SEQ");
     }
 
-    void addLot(const QString &lote, int rows)
+    void addLot(const QString &lote, int rows, const QString &familia = QString())
     {
         for (int i = 1; i <= rows; ++i)
-            exec(QStringLiteral("INSERT INTO LOTS (LOTE, SEQ, PESO) VALUES ('%1', %2, 1.5)").arg(lote).arg(i));
+            exec(QStringLiteral("INSERT INTO LOTS VALUES ('%1', %2, 1.5, '%3')").arg(lote).arg(i).arg(familia));
+    }
+
+    /// Lot A in family X and lot B in family Y, on a layout of the test set, no lot kept together.
+    Report &lotsAB(const char *layout, int rowsA, int rowsB)
+    {
+        exec("DELETE FROM LOTS");
+        addLot("A", rowsA, "X");
+        addLot("B", rowsB, "Y");
+        lots.close(); // an open query is read as it stands
+        m_report = std::make_unique<Report>(reporttest::layout(layout));
+        m_report->setPipeline("plLots", std::make_unique<QueryCursor>(lots));
+        m_report->group("grpLote").keepTogether = false;
+        return *m_report;
     }
 
     vorna::db::Query lots{databases, "Data_Base"};
+
+private:
+    std::unique_ptr<Report> m_report;
 };
 
 int pageOf(const ReportDocument &doc, const QString &source, const QString &text)
@@ -229,11 +246,8 @@ TEST_F(KeepTogether, OuterHeadersOpeningWithTheGroupMoveWithIt)
 {
     // Family X with lot A (30 lines) fills 168 mm; family Y's header and lot B (20 lines) need
     // 118 mm more and go to page 2 together, leaving no family header alone on page 1.
-    addLot("A", 30);
-    addLot("B", 20);
-    exec("ALTER TABLE LOTS ADD FAMILIA VARCHAR2(10)");
-    exec("UPDATE LOTS SET FAMILIA = CASE WHEN LOTE = 'A' THEN 'X' ELSE 'Y' END");
-    lots.setSqlText("SELECT * FROM LOTS ORDER BY FAMILIA, LOTE, SEQ");
+    addLot("A", 30, "X");
+    addLot("B", 20, "Y");
     Report report(reporttest::layout("keep-family.xml"));
     report.setPipeline("plLots", std::make_unique<QueryCursor>(lots));
     const ReportDocument &doc = report.generate();
@@ -269,19 +283,9 @@ TEST_F(KeepTogether, GroupHeadersMoveToTheNextPageWithTheLineUnderThem)
         {"room for both headers, not for the line", "keep-family.xml", 42, "fldFamilia", 2},
         {"room for both headers and the line", "keep-family.xml", 41, "fldFamilia", 1},
     };
-    exec("ALTER TABLE LOTS ADD FAMILIA VARCHAR2(10)");
-    lots.setSqlText("SELECT * FROM LOTS ORDER BY FAMILIA, LOTE, SEQ");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        exec("DELETE FROM LOTS");
-        addLot("A", c.rowsA);
-        addLot("B", 5);
-        exec("UPDATE LOTS SET FAMILIA = CASE WHEN LOTE = 'A' THEN 'X' ELSE 'Y' END");
-        lots.close();
-        Report report(reporttest::layout(c.layout));
-        report.setPipeline("plLots", std::make_unique<QueryCursor>(lots));
-        report.group("grpLote").keepTogether = false;
-        const ReportDocument &doc = report.generate();
+        const ReportDocument &doc = lotsAB(c.layout, c.rowsA, 5).generate();
 
         const bool family = c.header == QLatin1String("fldFamilia");
         const int page = pageOf(doc, c.header, family ? "Y" : "B");
@@ -325,18 +329,9 @@ TEST_F(KeepTogether, RepeatedHeadersOpenEveryPageOnWhichTheirGroupGoesOn)
         {"only the footer goes on, not repeated", "keep.xml", 47, false, {}, {"B"}, 10 + 20 + 6 + 10 + 0.5},
         {"only the footer goes on", "keep.xml", 47, true, {}, {"A", "B"}, 10 + 20 + 10 + 6 + 10 + 0.5},
     };
-    exec("ALTER TABLE LOTS ADD FAMILIA VARCHAR2(10)");
-    lots.setSqlText("SELECT * FROM LOTS ORDER BY FAMILIA, LOTE, SEQ");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        exec("DELETE FROM LOTS");
-        addLot("A", c.rowsA);
-        addLot("B", 3);
-        exec("UPDATE LOTS SET FAMILIA = CASE WHEN LOTE = 'A' THEN 'X' ELSE 'Y' END");
-        lots.close();
-        Report report(reporttest::layout(c.layout));
-        report.setPipeline("plLots", std::make_unique<QueryCursor>(lots));
-        report.group("grpLote").keepTogether = false;
+        Report &report = lotsAB(c.layout, c.rowsA, 3);
         for (const auto &group : report.body().groups)
             group->repeatHeader = c.repeat;
         const ReportDocument &doc = report.generate();
@@ -359,12 +354,9 @@ TEST_F(KeepTogether, RepeatedHeadersOpenEveryPageOnWhichTheirGroupGoesOn)
 // start undone when a kept-together lot goes back to the next page.
 TEST_F(KeepTogether, OutlineHasAnEntryPerGroupStartWhereItsHeaderPrints)
 {
-    exec("ALTER TABLE LOTS ADD FAMILIA VARCHAR2(10)");
-    lots.setSqlText("SELECT * FROM LOTS ORDER BY FAMILIA, LOTE, SEQ");
-    addLot("A", 30);
-    addLot("B", 20);
-    addLot("C", 5);
-    exec("UPDATE LOTS SET FAMILIA = CASE WHEN LOTE = 'C' THEN 'Y' ELSE 'X' END");
+    addLot("A", 30, "X");
+    addLot("B", 20, "X");
+    addLot("C", 5, "Y");
     Report report(reporttest::layout("keep-family.xml"));
     report.setPipeline("plLots", std::make_unique<QueryCursor>(lots));
     for (const auto &group : report.body().groups) {
