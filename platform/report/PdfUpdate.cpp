@@ -16,7 +16,7 @@ namespace vorna::report {
 namespace {
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
-// Page trees nest a few levels; deeper is a damaged file, not a report.
+// Page trees and the values of their objects nest a few levels; deeper is a damaged file.
 constexpr int kMaxTreeDepth = 32;
 
 [[noreturn]] void unreadable(const QString &why)
@@ -64,8 +64,6 @@ public:
         : m_text(std::move(text))
     {
     }
-
-    qsizetype position() const { return m_at; }
 
     void skipWhite()
     {
@@ -346,8 +344,9 @@ public:
 
     void write(int number, const QByteArray &body)
     {
-        m_offsets.resize(size_t(number - m_first + 1));
-        m_offsets[size_t(number - m_first)] = m_text.size();
+        const size_t index = size_t(number - m_first);
+        m_offsets.resize(std::max(m_offsets.size(), index + 1));
+        m_offsets[index] = m_text.size();
         m_text += QByteArray::number(number) + " 0 obj\n" + body + "\nendobj\n";
     }
 
