@@ -1,11 +1,13 @@
 // The band hooks of the stock report's templates: the header copies the filter panel into
-// the filter block of every page, the detail band shows the box lists of an analytic report
-// and reopens their queries for each record of the main query.
+// the filter block of every page (and the title and filters into the PDF file's information),
+// the detail band shows the box lists of an analytic report and reopens their queries for
+// each record of the main query.
 #include "est03/stock/REstoqueGeral.h"
 
 #include "est03/shell/UVorna.h"
 #include "est03/stock/StockQueries.h"
 #include "est03/stock/StockVariants.h"
+#include "platform/db/Query.h"
 #include "platform/report/Elements.h"
 #include "platform/report/Report.h"
 
@@ -139,6 +141,61 @@ void TF_REstoqueGeral::CabecalhoBeforePrint(report::Report &r, const StockVarian
 
     if (variante.chamberAddress)
         CamaraEnderecoBeforePrint(r);
+    r.documentInfo().title = label("lblTitulo").text();
+    r.documentInfo().subject = ResumoFiltros(r, variante);
+}
+
+// The filter block on one line, for the PDF file's subject: each row that prints, caption and
+// value, row by row as the block reads (the time beside "Estoque em:" filters nothing).
+QString TF_REstoqueGeral::ResumoFiltros(report::Report &r, const StockVariant &variante) const
+{
+    struct Linha
+    {
+        const char *legenda;
+        const char *valor;
+    };
+    static constexpr Linha kLinhas[] = {
+        {"capLinha", "lblLinha"},
+        {"capMixProduto", "lblMixProduto"},
+        {"capCamara", "lblCamara"},
+        {"capDataBase", "lblDataBase"},
+        {"capContrato", "lblContrato"},
+        {"capAlmoxarifado", "lblAlmoxarifado"},
+        {"capTipoConservacao", "lblTipoConservacao"},
+        {"capSif", "memSif"},
+        {"capProduto", "lblProduto"},
+        {"capEspecieMovimento", "memEspecieMovimento"},
+        {"capProducao", "lblProducao"},
+        {"capEmbalagem", "lblEmbalagem"},
+        {"capDiasEstoque", "lblDiasEstoque"},
+        {"capEndereco", "lblEndereco"},
+    };
+    const auto label = [&r](const char *name) -> Label & { return r.element<Label>(QLatin1String(name)); };
+    QStringList partes;
+    const auto parte = [&partes](const Label &legenda, const QString &valor) {
+        QString texto = legenda.text().trimmed();
+        if (texto.endsWith(u':'))
+            texto.chop(1);
+        partes << texto + QStringLiteral(": ") + valor.simplified();
+    };
+    // The company is the query's own text, but in the chamber-and-address templates.
+    QString empresa;
+    if (variante.chamberAddress)
+        empresa = label("lblEmpresa").text();
+    else if (m_principal && !m_principal->isEmpty())
+        empresa = m_principal->fieldByName(QStringLiteral("P_EMPRESA")).asString();
+    parte(label("capEmpresa"), empresa);
+    for (const Linha &linha : kLinhas) {
+        if (!variante.chamberAddress && QLatin1String(linha.legenda) == QLatin1String("capEndereco"))
+            continue;
+        if (label(linha.legenda).isVisible())
+            parte(label(linha.legenda), label(linha.valor).text());
+    }
+    if (r.element<CheckBox>(QStringLiteral("chkDisponivel")).isChecked())
+        partes << label("lblDisponivel").text();
+    if (r.element<CheckBox>(QStringLiteral("chkBloqueada")).isChecked() && label("lblBloqueada").isVisible())
+        partes << label("lblBloqueada").text();
+    return partes.join(QStringLiteral("; "));
 }
 
 // The product template's columns by grouping: validity (item 7), SIF (item 8) or neither.

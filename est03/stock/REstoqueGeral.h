@@ -146,6 +146,7 @@ private:
     void CabecalhoBeforePrint(report::Report &r, const StockVariant &variante);
     void ColunasProdutoBeforePrint(report::Report &r);
     void CamaraEnderecoBeforePrint(report::Report &r);
+    QString ResumoFiltros(report::Report &r, const StockVariant &variante) const;
     void DetalheBeforePrint(report::Report &r, const StockVariant &variante);
     void MostraProducaoBloqueada(report::CheckBox &caixa, report::Label &texto);
 

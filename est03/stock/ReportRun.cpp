@@ -263,6 +263,12 @@ report::Report &TF_REstoqueGeral::AbreVariante()
                                std::make_unique<report::QueryCursor>(m_consultas->query(QLatin1String(consulta))));
     }
     ligaHandlers(*relatorio, variante);
+    // A PDF file's bookmarks: one per group of the outermost break. Its title and subject
+    // are the header's, filled in by its hook.
+    if (!relatorio->body().groups.empty())
+        relatorio->body().groups.front()->outline = true;
+    relatorio->documentInfo().author = shell::UsuarioBanco();
+    relatorio->documentInfo().creator = QStringLiteral("EST03");
     report::holdReadSnapshot(*relatorio, m_consultas->database());
     m_relatorio = std::move(relatorio);
     return *m_relatorio;

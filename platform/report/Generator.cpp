@@ -31,6 +31,17 @@ void translate(PageItem &item, QPointF by)
         item);
 }
 
+// Joins the words of a text to a title, one space apart.
+void addWords(QString &title, const QString &text)
+{
+    const QString words = text.simplified();
+    if (words.isEmpty())
+        return;
+    if (!title.isEmpty())
+        title += u' ';
+    title += words;
+}
+
 QString keyOf(const FieldValue &v)
 {
     switch (v.kind) {
@@ -114,6 +125,8 @@ struct Generator::BandLayout
     std::vector<PageCountItem> counts;
     std::vector<Flow> flows;
     double keep = 0; // what must fit below the band's top: its height, or the head of its first list
+    int header = -1; // the group this band opens, or -1 (also for a header printed again)
+    QString title;   // a group header's data field texts, for the outline
 };
 
 // Everything a keep-together restart must put back.
@@ -127,6 +140,7 @@ struct Generator::RunState
     std::vector<std::optional<QString>> printed;
     bool started = false; // a detail record has printed, so group footers are due
     int previous = 0;     // position of the last record printed
+    int open = 0;         // groups, from the outermost, whose header has printed and footer not ended
 };
 
 struct Generator::Trial
@@ -136,6 +150,15 @@ struct Generator::Trial
     int position;
     int group;  // the group kept together: the trial ends with its footer
     int resume; // the first group whose header opened with it, where printing starts again
+    size_t outline;
+};
+
+// A group header laid out and waiting for the band that follows it.
+struct Generator::Pending
+{
+    const Band *band;
+    int page; // absolute, the page it was laid out for
+    BandLayout layout;
 };
 
 namespace {
@@ -209,6 +232,9 @@ Generator::Generator(const Template &body, CursorLookup cursors, text::Days now,
             m_repeatedFields[size_t(field->slot())] = field;
         }
     });
+    int depth = 0;
+    for (const auto &group : body.groups)
+        m_outlineLevels.push_back(group->outline ? depth++ : -1);
     m_state->groupKeys.resize(body.groups.size());
     m_state->calcs.resize(m_calcs.size());
     m_state->printed.resize(m_repeatedFields.size());
@@ -275,6 +301,9 @@ void Generator::printRecord()
         startGroup(g);
     accumulate();
     printBand(m_body.detail.get());
+    // Headers with no record line under them go out on their own.
+    if (!m_pending.empty())
+        fitted({}, [] { return BandLayout{}; });
     m_state->started = true;
     m_state->previous = m_main->position();
 }
@@ -301,7 +330,10 @@ std::vector<QString> Generator::groupKeys()
 void Generator::closeGroups(int level)
 {
     for (int g = int(m_body.groups.size()) - 1; g >= level; --g) {
+        // A footer that falls on a new page prints under its group's header printed again.
+        m_state->open = std::min(m_state->open, g + 1);
         printBand(m_body.groups[size_t(g)]->footer.get());
+        m_state->open = std::min(m_state->open, g);
         if (m_trial && m_trial->group == g)
             m_trial.reset();
     }
@@ -320,7 +352,7 @@ void Generator::startGroup(int index)
         if (field && field->resetGroup() == group.name)
             m_state->printed[size_t(field->slot())].reset();
     }
-    printBand(group.header.get());
+    printBand(group.header.get(), index);
 }
 
 // A group kept together that does not fit the rest of the page starts again on the next one,
@@ -332,7 +364,7 @@ void Generator::startKeepTogetherTrial(int level)
         return;
     for (int g = level; g < int(m_body.groups.size()); ++g) {
         if (m_body.groups[size_t(g)]->keepTogether) {
-            m_trial.reset(new Trial{*m_state, m_page.items.size(), m_main->position(), g, level});
+            m_trial.reset(new Trial{*m_state, m_page.items.size(), m_main->position(), g, level, m_outline.size()});
             return;
         }
     }
@@ -363,6 +395,8 @@ void Generator::restartTrial()
     *m_state = trial.state;
     m_page.items.erase(m_page.items.begin() + std::ptrdiff_t(trial.items), m_page.items.end());
     std::erase_if(m_pageCounts, [&](const PageCount &c) { return c.page == m_absolute && c.index >= trial.items; });
+    m_outline.resize(trial.outline);
+    m_pending.clear();
     m_main->setPosition(trial.position);
     newPage();
     m_resumeGroup = trial.resume;
@@ -390,7 +424,21 @@ void Generator::startPage(bool newNumbering)
         printed.reset();
     m_state->y = m_body.page.marginsMm.top();
     m_state->y += printPageBand(m_body.header.get(), m_state->y);
+    repeatGroupHeaders();
     m_bodyTop = m_state->y;
+}
+
+// Under the page header, the headers of the groups that go on from the page before. Their
+// own elements only: a sub-report of such a header printed with its group's start.
+void Generator::repeatGroupHeaders()
+{
+    for (int g = 0; g < m_state->open; ++g) {
+        const Group &group = *m_body.groups[size_t(g)];
+        if (group.repeatHeader && ready(group.header.get())) {
+            BandLayout layout = layoutBand(*group.header);
+            place(layout);
+        }
+    }
 }
 
 void Generator::finishPage()
@@ -441,24 +489,57 @@ double Generator::printPageBand(const Band *band, double top)
     return layout.height;
 }
 
-// A record line stays on the page with the head of its first box list.
-void Generator::printBand(const Band *band)
+// A group header waits for the band that follows it, whatever that is (the record line, or
+// the header of a group inside it), so that none is left alone at the foot of a page: they
+// go to the next one together. A header with a box list of its own cannot wait.
+void Generator::printBand(const Band *band, int header)
 {
     if (!ready(band))
         return;
-    BandLayout layout = fitted(
-        [&] {
-            BandLayout own = layoutBand(*band);
-            const auto first = std::find_if(own.flows.begin(), own.flows.end(),
-                                            [](const Flow &flow) { return flow.sub->isVisible(); });
-            if (first != own.flows.end())
-                own.keep = first->top + headHeight(*first->sub);
-            return own;
-        },
-        {}, {});
+    const auto makeLayout = [&] { return layoutWithKeep(*band, header); };
+    BandLayout layout = makeLayout();
+    const bool lists = std::any_of(layout.flows.begin(), layout.flows.end(),
+                                   [](const Flow &flow) { return flow.sub->isVisible(); });
+    if (header >= 0 && !lists) {
+        m_pending.push_back({band, m_absolute, std::move(layout)});
+        return;
+    }
+    layout = fitted(std::move(layout), makeLayout);
     const double top = m_state->y;
     place(layout);
     flowSubReports(layout.flows, top);
+}
+
+// A record line stays on the page with the head of its first box list.
+Generator::BandLayout Generator::layoutWithKeep(const Band &band, int header)
+{
+    BandLayout own = layoutBand(band);
+    own.header = header;
+    const auto first = std::find_if(own.flows.begin(), own.flows.end(),
+                                    [](const Flow &flow) { return flow.sub->isVisible(); });
+    if (first != own.flows.end())
+        own.keep = first->top + headHeight(*first->sub);
+    return own;
+}
+
+double Generator::pendingHeight() const
+{
+    double height = 0.0;
+    for (const Pending &p : m_pending)
+        height += p.layout.height;
+    return height;
+}
+
+// The waiting headers, laid out again when they move to another page: page numbers and
+// values printed only when they change differ there.
+void Generator::placePending()
+{
+    for (Pending &p : m_pending) {
+        if (p.page != m_absolute)
+            p.layout = layoutWithKeep(*p.band, p.layout.header);
+        place(p.layout);
+    }
+    m_pending.clear();
 }
 
 // Title, column header and first row of a sub-report, with its cursor left on the first
@@ -496,13 +577,12 @@ bool Generator::printSubReport(const SubReport &sub)
     printChildBand(child.columnHeader.get(), lefts);
     while (!records.eof()) {
         const int start = records.position();
-        BandLayout row = fitted(
-            [&] {
-                records.setPosition(start);
-                return layoutRow(*child.detail, lefts, records);
-            },
-            [&] { printChildBand(child.columnFooter.get(), lefts); },
-            [&] { printChildBand(child.columnHeader.get(), lefts); });
+        const auto makeRow = [&] {
+            records.setPosition(start);
+            return layoutRow(*child.detail, lefts, records);
+        };
+        BandLayout row = fitted(makeRow(), makeRow, [&] { printChildBand(child.columnFooter.get(), lefts); },
+                                [&] { printChildBand(child.columnHeader.get(), lefts); });
         place(row);
     }
     printChildBand(child.columnFooter.get(), lefts);
@@ -514,14 +594,13 @@ void Generator::printChildBand(const Band *band, const std::vector<double> &left
 {
     if (!ready(band))
         return;
-    BandLayout layout = fitted(
-        [&] {
-            BandLayout repeated;
-            for (double left : lefts)
-                append(repeated, layoutBand(*band), left);
-            return repeated;
-        },
-        {}, {});
+    const auto makeLayout = [&] {
+        BandLayout repeated;
+        for (double left : lefts)
+            append(repeated, layoutBand(*band), left);
+        return repeated;
+    };
+    BandLayout layout = fitted(makeLayout(), makeLayout);
     place(layout);
 }
 
@@ -590,8 +669,11 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
         if (e.isVisible()) {
             bottom = top + e.height();
             if (std::optional<PageItem> item = e.place(*this, QPointF(e.left(), top))) {
-                if (const auto *text = std::get_if<TextItem>(&*item))
+                if (const auto *text = std::get_if<TextItem>(&*item)) {
                     bottom = text->rect.bottom();
+                    if (band.kind() == Band::Kind::GroupHeader && e.kind() == Element::Kind::DataField)
+                        addWords(out.title, text->text);
+                }
                 if (const auto *variable = dynamic_cast<const SystemVariable *>(&e); variable && printsPageCount(*variable))
                     out.counts.push_back({out.items.size(), variable, QPointF(e.left(), top)});
                 out.items.push_back(std::move(*item));
@@ -637,20 +719,23 @@ void Generator::append(BandLayout &row, BandLayout &&cell, double left)
     row.height = std::max(row.height, cell.height);
 }
 
-// Lays a band out where the page stands; when it does not fit below, breaks the page
-// (with the callbacks around the break) and lays it out again, since page numbers and
-// print-when-changed values differ on the new page. A band taller than a whole page
-// prints from the top of one anyway.
-Generator::BandLayout Generator::fitted(const std::function<BandLayout()> &makeLayout,
+// Takes a band laid out where the page stands, with the group headers waiting for it; when
+// they do not fit below together, breaks the page (with the callbacks around the break) and
+// lays the band out again, since page numbers and print-when-changed values differ on the
+// new page. The waiting headers are placed, above the band. What is taller than a whole
+// page prints from the top of one anyway.
+Generator::BandLayout Generator::fitted(BandLayout layout, const std::function<BandLayout()> &makeLayout,
                                         const std::function<void()> &beforeBreak,
                                         const std::function<void()> &afterBreak)
 {
-    BandLayout layout = makeLayout();
-    if (fits(std::max(layout.height, layout.keep)) || atBodyTop())
+    if (fits(pendingHeight() + std::max(layout.height, layout.keep)) || atBodyTop()) {
+        placePending();
         return layout;
+    }
     if (beforeBreak)
         beforeBreak();
     newPage();
+    placePending();
     if (afterBreak)
         afterBreak();
     return makeLayout();
@@ -659,6 +744,11 @@ Generator::BandLayout Generator::fitted(const std::function<BandLayout()> &makeL
 void Generator::place(BandLayout &layout)
 {
     const QPointF at(m_left, m_state->y);
+    if (layout.header >= 0) {
+        m_state->open = layout.header + 1;
+        if (const int level = m_outlineLevels[size_t(layout.header)]; level >= 0)
+            m_outline.push_back({layout.title, level, m_absolute, m_state->y});
+    }
     for (const PageCountItem &count : layout.counts) {
         m_pageCounts.push_back({m_absolute, m_page.items.size() + count.index, count.variable, count.topLeft + at,
                                 m_state->run, m_state->pageNumber});

@@ -37,6 +37,8 @@ public:
 
     /// Lays out every page into the sink; returns the pages of each numbering run.
     std::vector<int> run();
+    /// After run(), the starts of the outline groups, in page order.
+    const std::vector<OutlineEntry> &outline() const { return m_outline; }
     /// After run(), fills the page counts into the pages the sink kept, or into one page
     /// of them.
     void completePageCounts(ReportDocument &document) const;
@@ -49,6 +51,7 @@ private:
     struct BandLayout;
     struct RunState;
     struct Trial;
+    struct Pending;
 
     // RenderContext
     FieldValue fieldValue(const Element &element, const QString &pipeline, const QString &field) override;
@@ -80,11 +83,16 @@ private:
     void newPage(bool newNumbering = false);
     bool atBodyTop() const;
     bool fits(double height) const;
+    void repeatGroupHeaders();
 
     // Bands.
     bool ready(const Band *band) const;
     double printPageBand(const Band *band, double top);
-    void printBand(const Band *band);
+    /// header: the group whose header the band is, or -1.
+    void printBand(const Band *band, int header = -1);
+    BandLayout layoutWithKeep(const Band &band, int header);
+    double pendingHeight() const;
+    void placePending();
     double headHeight(const SubReport &sub);
     /// Whether the sub-report printed anything.
     bool printSubReport(const SubReport &sub);
@@ -93,8 +101,8 @@ private:
     double bandHeight(const Band &band);
     BandLayout layoutBand(const Band &band);
     BandLayout layoutRow(const Band &detail, const std::vector<double> &lefts, DataCursor &records);
-    BandLayout fitted(const std::function<BandLayout()> &makeLayout, const std::function<void()> &beforeBreak,
-                      const std::function<void()> &afterBreak);
+    BandLayout fitted(BandLayout layout, const std::function<BandLayout()> &makeLayout,
+                      const std::function<void()> &beforeBreak = {}, const std::function<void()> &afterBreak = {});
     static void append(BandLayout &row, BandLayout &&cell, double left);
     void place(BandLayout &layout);
 
@@ -121,6 +129,9 @@ private:
     std::unique_ptr<Trial> m_trial;
     std::optional<int> m_resumeGroup;
     std::vector<PageCount> m_pageCounts;
+    std::vector<Pending> m_pending;   // group headers laid out, waiting for the band that follows
+    std::vector<int> m_outlineLevels; // by group: its depth among the outline groups, or -1
+    std::vector<OutlineEntry> m_outline;
     BandLayout *m_layout = nullptr; // the band being laid out, for print-when-changed notes
 };
 

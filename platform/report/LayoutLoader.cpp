@@ -344,6 +344,7 @@ private:
         g->keepTogether = a.flag(QStringLiteral("keepTogether"), false);
         g->newPage = a.flag(QStringLiteral("newPage"), false);
         g->resetPageNumber = a.flag(QStringLiteral("resetPageNumber"), false);
+        g->repeatHeader = a.flag(QStringLiteral("repeatHeader"), false);
         a.finish();
         if (g->breakFields.isEmpty() == element.isEmpty())
             fail(node, QStringLiteral("a group breaks on either a field or an element"));

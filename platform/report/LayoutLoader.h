@@ -9,10 +9,16 @@
 //     <pipeline name="..." fields="FIELD_A FIELD_B"/>   optional: fields then checked at load
 //     <header|detail|footer|summary name height dynamic="false" visible="true"> elements
 //     <group name field="BREAK_FIELD [MORE_FIELDS]" | element="text element of its header"
-//            keepTogether newPage resetPageNumber>
+//            keepTogether newPage resetPageNumber repeatHeader>
 //       <groupHeader ...> elements </groupHeader> <groupFooter ...> elements </groupFooter>
 //     </group>
 //   </report>
+//
+// A group header never stands alone at the foot of a page: it moves to the next page with
+// the band that follows it (the record line, or the header of a group inside it). With
+// repeatHeader="true" the header prints again under the page header of every page on which
+// the group goes on, also when only its footer is left for that page (the header's own
+// elements, not its sub-reports).
 //
 // Elements: each kind's tag and attributes are noted at its class in Elements.h, which
 // reads them (the loader's table maps tags to those readers); the attributes every kind

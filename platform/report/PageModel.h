@@ -124,11 +124,31 @@ public:
     virtual const Page &page(int index) const = 0;
 };
 
+/// An entry of a document's outline (a PDF file's bookmarks): where a group starts.
+struct OutlineEntry
+{
+    QString title;
+    int level = 0;               // 0 outermost; an entry nests under the last one before it of a lower level
+    int page = 0;                // absolute, 1-based
+    double topMm = 0;            // from the page's top
+};
+
+/// What a document says about itself besides its pages (a PDF file's information); empty
+/// texts are left out.
+struct DocumentInfo
+{
+    QString title;
+    QString author;
+    QString subject;
+    QString creator;             // the program that made it
+};
+
 /// Every page in memory: what tests and the page-count pass read.
 struct ReportDocument : PageSource
 {
     QString name;                // document name (print job, PDF title)
     std::vector<Page> pages;
+    std::vector<OutlineEntry> outline;
 
     int pageCount() const override { return int(pages.size()); }
     const Page &page(int index) const override { return pages.at(size_t(index)); }

@@ -4,12 +4,21 @@
 #include "platform/report/Generator.h"
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/PageSpool.h"
+#include "platform/report/PdfUpdate.h"
 #include "platform/report/SpooledPages.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace vorna::report {
 
@@ -28,6 +37,20 @@ T &lookup(const QHash<QString, T *> &index, const QString &reportName, const cha
     if (!found)
         throw ReportError(QStringLiteral("Report '%1' has no %2 '%3'").arg(reportName, QLatin1String(kind), name));
     return *found;
+}
+
+// A free hidden name in the target's folder: renamed over the target, the file replaces it
+// at once.
+QString nameBeside(const QString &path)
+{
+    const QFileInfo target(path);
+    QString name;
+    do {
+        name = target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
+                                                 .arg(target.fileName())
+                                                 .arg(QRandomGenerator::global()->generate(), 0, 36));
+    } while (QFileInfo::exists(name));
+    return name;
 }
 
 } // namespace
@@ -131,19 +154,21 @@ text::Days Report::startRun()
 // Pages painted as they come cannot be changed afterwards, so pages that print page counts
 // wait in a spool until the run is over; only where a count shapes the layout does a
 // counting pass go first (the hooks then run in both passes).
-void Report::generateTo(PageSink &sink)
+std::vector<OutlineEntry> Report::generateTo(PageSink &sink)
 {
     const std::shared_ptr<void> held = holdRun();
     const text::Days now = startRun();
     if (!needsPageCount(*m_body)) {
-        Generator(*m_body, cursors(), now, formats, sink).run();
-        return;
+        Generator generator(*m_body, cursors(), now, formats, sink);
+        generator.run();
+        return generator.outline();
     }
     if (pageCountShapesLayout(*m_body)) {
         DiscardSink counting;
         std::vector<int> runLengths = Generator(*m_body, cursors(), now, formats, counting).run();
-        Generator(*m_body, cursors(), now, formats, sink, std::move(runLengths)).run();
-        return;
+        Generator generator(*m_body, cursors(), now, formats, sink, std::move(runLengths));
+        generator.run();
+        return generator.outline();
     }
     PageSpool spool;
     Generator generator(*m_body, cursors(), now, formats, spool);
@@ -152,6 +177,7 @@ void Report::generateTo(PageSink &sink)
         generator.completePageCounts(page);
         sink.addPage(std::move(page));
     });
+    return generator.outline();
 }
 
 // A kept document is read at will, so one pass does and the page counts are filled in at
@@ -165,6 +191,7 @@ const ReportDocument &Report::generate()
     Generator generator(*m_body, cursors(), startRun(), formats, sink);
     generator.run();
     generator.completePageCounts(*document);
+    document->outline = generator.outline();
     const ReportDocument &kept = *document;
     m_document = std::move(document);
     return kept;
@@ -231,30 +258,39 @@ void Report::printToPrinter(bool showDialog)
     sink.finish();
 }
 
+// Qt's writer knows no outline and no author or subject: they follow the pages in an update
+// appended to the finished file, before it takes the target's name.
 void Report::writePdf(const QString &path)
 {
     if (path.isEmpty())
         throw ReportError(QStringLiteral("Report '%1': no PDF file name").arg(name()));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ReportError(QStringLiteral("Cannot write the PDF file '%1': %2").arg(path, file.errorString()));
-    try {
+    const auto failed = [&path](const QString &reason) {
+        return ReportError(QStringLiteral("Cannot write the PDF file '%1': %2").arg(path, reason));
+    };
+    QFile file(nameBeside(path));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
+        throw failed(file.errorString());
+    auto discard = qScopeGuard([&file] { file.remove(); });
+    std::vector<OutlineEntry> outline;
+    {
         QPdfWriter writer(&file);
         writer.setResolution(300);
-        writer.setTitle(m_documentName);
-        writer.setCreator(m_creator);
+        writer.setTitle(m_info.title.isEmpty() ? m_documentName : m_info.title);
+        writer.setCreator(m_info.creator);
         PaintDeviceSink sink(writer);
-        generateTo(sink);
+        outline = generateTo(sink);
         sink.finish();
-    } catch (...) {
-        file.remove();
-        throw;
     }
-    if (file.error() != QFileDevice::NoError) {
-        const QString reason = file.errorString();
-        file.remove();
-        throw ReportError(QStringLiteral("Cannot write the PDF file '%1': %2").arg(path, reason));
-    }
+    DocumentInfo info = m_info;
+    if (info.title.isEmpty())
+        info.title = m_documentName;
+    appendPdfUpdate(file, info, outline);
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        throw failed(file.errorString());
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        throw failed(QString::fromLocal8Bit(std::strerror(errno)));
+    discard.dismiss();
 }
 
 } // namespace vorna::report

@@ -79,12 +79,14 @@ public:
     void setShowPrintDialog(bool show) { m_showPrintDialog = show; }
     bool allowPrintToFile() const { return m_allowPrintToFile; }
     void setAllowPrintToFile(bool allow) { m_allowPrintToFile = allow; }
-    /// The program a PDF file names as its creator.
-    QString creator() const { return m_creator; }
-    void setCreator(const QString &creator) { m_creator = creator; }
-    /// Print job and PDF title; the layout's document name until set.
+    /// Print job name, and PDF title when the document information has none; the layout's
+    /// document name until set.
     QString documentName() const { return m_documentName; }
     void setDocumentName(const QString &name) { m_documentName = name; }
+    /// What a PDF file says about itself. Band hooks may fill it in while the pages are made:
+    /// the file takes it when they are done.
+    DocumentInfo &documentInfo() { return m_info; }
+    const DocumentInfo &documentInfo() const { return m_info; }
 
     /// Runs the bands and their hooks into the page model, every page in memory, and keeps
     /// the document.
@@ -103,12 +105,15 @@ public:
     /// page range and, when allowed, printing to a file; cancelling it prints nothing.
     void printToPrinter(bool showDialog = true);
     /// Writes a PDF file at 300 dpi with embedded font subsets, holding one page at a time
-    /// (see generateTo). Throws ReportError with the path and the system's reason when the file cannot
-    /// be written; a run that fails leaves no file behind.
+    /// (see generateTo), with the document information and an outline of the groups marked
+    /// for one. The file is written beside path and renamed over it once complete. Throws
+    /// ReportError with the path and the system's reason when the file cannot be written; a
+    /// run that fails leaves no file behind and an earlier file at path as it was.
     void writePdf(const QString &path);
     /// Generates the pages once more and hands each to the sink as soon as it is finished,
     /// or, when they print page counts, once the run is over and the counts are known.
-    void generateTo(PageSink &sink);
+    /// Returns the run's outline.
+    std::vector<OutlineEntry> generateTo(PageSink &sink);
 
     /// The printer print jobs go to, created on first use; callers may set it up (output
     /// file, page range) before printToPrinter().
@@ -132,7 +137,7 @@ private:
     bool m_showPrintDialog = true;
     bool m_allowPrintToFile = true;
     QString m_documentName;
-    QString m_creator;
+    DocumentInfo m_info;
     std::unique_ptr<PageSource> m_document;
     std::unique_ptr<QPrinter> m_printer;
 };

@@ -78,6 +78,11 @@ struct Group
     bool newPage = false;
     /// Each group starts on a new page numbered 1; page counts are per group.
     bool resetPageNumber = false;
+    /// The header prints again at the top of every page on which the group goes on.
+    bool repeatHeader = false;
+    /// Each start of the group is an entry of the document's outline, pointing at its header
+    /// and titled with the texts of the header's data fields. Outline groups nest as they do.
+    bool outline = false;
     std::unique_ptr<Band> header;
     std::unique_ptr<Band> footer;
 };

@@ -4,7 +4,9 @@
 #include "tests/est03/stock/StockRunFixture.h"
 
 #include "est03/frame/Preview.h"
+#include "est03/shell/UVorna.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/PdfReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +76,73 @@ TEST_F(ReportOutput, ThePdfHoldsTheReportsTextsAndNumbers)
         QFile::copy(pdf, QDir(keepDir()).filePath("grupo.pdf"));
         QProcess::execute("pdftoppm", {"-png", "-r", "80", "-f", "1", "-l", "1", pdf,
                                        QDir(keepDir()).filePath("grupo")});
+    }
+}
+
+// The file says what it is: the title the report prints, the database user, the program, and
+// the filters as its header prints them; and it has a bookmark per group of the outermost
+// break, titled as the group's header, at the page that header opens.
+TEST_F(ReportOutput, ThePdfCarriesTheReportsTitleFiltersAndABookmarkPerGroup)
+{
+    struct Case
+    {
+        int quebra;
+        int tipo;
+        const char *title;
+        const char *company;   // the element that prints it
+        const char *groupField; // the main query's field the outermost group breaks on
+    };
+    const Case cases[] = {
+        {9, 1, "Estoque Físico por Família e Grupo (Sintético)", "fldEmpresa", "CODIGO_FAMILIA"},
+        {14, 0, "Estoque Físico por Câmara e Endereço (Analítico)", "lblEmpresa", "DESCRICAO_CAMARA"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.quebra);
+        choose(c.quebra, c.tipo);
+        vorna::report::Report &r = window->PreparaRelatorio();
+        const QString pdf = dir.filePath(QStringLiteral("info-%1.pdf").arg(c.quebra));
+        r.writePdf(pdf);
+        const vorna::report::ReportDocument &doc = r.generate();
+
+        const QMap<QString, QString> info = pdfread::info(pdf);
+        EXPECT_EQ(info.value("Title"), QString::fromUtf8(c.title));
+        EXPECT_EQ(firstText(doc, "lblTitulo"), QString::fromUtf8(c.title));
+        EXPECT_EQ(info.value("Author"), vorna::est03::shell::UsuarioBanco());
+        EXPECT_FALSE(info.value("Author").isEmpty());
+        EXPECT_EQ(info.value("Creator"), "EST03");
+        const QString subject = info.value("Subject");
+        EXPECT_TRUE(subject.startsWith("Empresa: " + firstText(doc, c.company).simplified() + "; Linha: 0 - <Todas>; "))
+            << subject.toStdString();
+        for (const QString &part : {QStringLiteral("Câmara: 0 - <Todas>"), QStringLiteral("SIF: <Todos>"),
+                                    QStringLiteral("Dias Estoque: 0 à 9999"),
+                                    QStringLiteral("Listar Caixas com produção \"Bloqueada\"")}) {
+            EXPECT_TRUE(subject.contains(part)) << part.toStdString() << " in " << subject.toStdString();
+        }
+        EXPECT_FALSE(subject.contains("Produção:")) << "a filter the header does not print";
+        EXPECT_EQ(subject.contains("Endereço: " + firstText(doc, "lblEndereco")), c.quebra == 14);
+
+        const std::vector<pdfread::OutlineItem> outline = pdfread::outline(pdf);
+        ASSERT_EQ(int(outline.size()), groupsOn(c.groupField));
+        ASSERT_EQ(outline.size(), doc.outline.size());
+        for (size_t i = 0; i < outline.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(outline[i].title, doc.outline[i].title);
+            EXPECT_EQ(outline[i].page, doc.outline[i].page);
+            EXPECT_EQ(outline[i].level, 0);
+            ASSERT_GE(outline[i].page, 1);
+            ASSERT_LE(outline[i].page, int(doc.pages.size()));
+            QStringList onPage;
+            for (const auto &item : doc.pages[size_t(outline[i].page - 1)].items)
+                if (const auto *text = std::get_if<vorna::report::TextItem>(&item))
+                    onPage << text->text;
+            for (const QString &word : outline[i].title.split(u' ', Qt::SkipEmptyParts)) {
+                EXPECT_TRUE(onPage.join(u' ').contains(word)) << word.toStdString();
+            }
+            if (i > 0) {
+                EXPECT_GE(outline[i].page, outline[i - 1].page);
+            }
+        }
+        EXPECT_EQ(pdfread::structureProblems(pdf), "");
     }
 }
 

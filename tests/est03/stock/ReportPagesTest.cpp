@@ -206,22 +206,36 @@ TEST_P(ReportPages, PrintsTheModelsLinesUnderItsTitleAndFilterBlock)
         EXPECT_GE(checked, 2);
     }
     if (g.groupCaption) {
-        vorna::db::Query &main = window->mainQuery();
-        int groups = 0;
-        QVariantList last;
-        QStringList groupProducts;
-        for (main.first(); !main.eof(); main.next()) {
-            QVariantList v;
-            for (const QString &field : QString::fromLatin1(g.groupField).split(u' '))
-                v << main.fieldByName(field).value();
-            if (main.recNo() == 1 || v != last) {
-                ++groups;
+        QList<int> firstRows;
+        const int groups = groupsOn(g.groupField, &firstRows);
+        // A header printed again on a page its group goes on shows the group's name as the
+        // page before ended with.
+        int repeats = 0;
+        const vorna::report::Group &outer = *r.body().groups.front();
+        const auto name = std::find_if(outer.header->elements().begin(), outer.header->elements().end(),
+                                       [](const auto &e) { return e->kind() == vorna::report::Element::Kind::DataField; });
+        if (outer.repeatHeader && name != outer.header->elements().end()) {
+            QString lastName;
+            for (const auto &page : doc.pages) {
+                QStringList names;
+                for (const auto &item : page.items)
+                    if (const auto *text = std::get_if<vorna::report::TextItem>(&item); text && text->source == (*name)->name())
+                        names << text->text;
+                if (names.isEmpty())
+                    continue;
+                repeats += names.first() == lastName;
+                lastName = names.last();
+            }
+        }
+        EXPECT_EQ(printed(doc, g.groupCaption).size(), groups + repeats)
+            << "a caption per group, and on each page a repeating group goes on";
+        if (g.quebra == 13) {
+            QStringList groupProducts;
+            vorna::db::Query &main = window->mainQuery();
+            for (int row : firstRows) {
+                main.setRecNo(row);
                 groupProducts << main.fieldByName("DESCRICAO_PRODUTO").asString();
             }
-            last = v;
-        }
-        EXPECT_EQ(printed(doc, g.groupCaption).size(), groups) << "a caption per group";
-        if (g.quebra == 13) {
             EXPECT_EQ(printed(doc, "fldDescricaoProdutoGrupo"), groupProducts)
                 << "each lot's header names the product of its rows";
         }
@@ -266,6 +280,60 @@ TEST_P(SplitPages, SplitsTheAddressedBoxesWhenAsked)
     if (g.firstTitle) {
         EXPECT_EQ(firstText(doc, g.firstTitle), "Não Endereçadas");
     }
+}
+
+// The names of the elements a band prints, with those of its box lists.
+QSet<QString> printedBy(const vorna::report::Band *band)
+{
+    QSet<QString> names;
+    if (!band)
+        return names;
+    for (const auto &e : band->elements()) {
+        names.insert(e->name());
+        if (const auto *list = dynamic_cast<const vorna::report::SubReport *>(e.get()))
+            for (const vorna::report::Band *child : list->child().bands())
+                names += printedBy(child);
+    }
+    return names;
+}
+
+// No group header ends a page: a line of its group prints under it on the same page. Where
+// the template repeats a group's header, every page with lines on it shows that header above
+// the first of them.
+TEST_P(ReportPages, GroupHeadersStandOverTheirLinesOnEveryPage)
+{
+    const Case &c = GetParam();
+    choose(c.grouping.quebra, c.analitico ? 0 : 1);
+    vorna::report::Report &r = window->PreparaRelatorio();
+    const vorna::report::ReportDocument &doc = r.generate();
+    // The tops of the first and the last text the elements print on the page.
+    const auto extent = [](const vorna::report::Page &page, const QSet<QString> &elements) {
+        std::pair<double, double> tops{1e9, -1e9};
+        for (const auto &item : page.items)
+            if (const auto *text = std::get_if<vorna::report::TextItem>(&item); text && elements.contains(text->source)) {
+                tops.first = std::min(tops.first, text->rect.top());
+                tops.second = std::max(tops.second, text->rect.top());
+            }
+        return tops;
+    };
+    const QSet<QString> lines = printedBy(r.body().detail.get());
+    for (const vorna::report::Page &page : doc.pages) {
+        SCOPED_TRACE(page.absoluteNumber);
+        const auto [firstLine, lastLine] = extent(page, lines);
+        for (const auto &group : r.body().groups) {
+            const auto [firstHeader, lastHeader] = extent(page, printedBy(group->header.get()));
+            if (lastHeader > 0) {
+                EXPECT_LT(lastHeader, lastLine) << group->name.toStdString() << "'s header ends the page";
+            }
+            if (group->repeatHeader && lastLine > 0) {
+                EXPECT_LT(firstHeader, firstLine) << group->name.toStdString() << "'s header over the lines";
+            }
+        }
+    }
+    const bool repeats = std::any_of(r.body().groups.begin(), r.body().groups.end(),
+                                     [](const auto &group) { return group->repeatHeader; });
+    EXPECT_EQ(repeats, c.grouping.quebra == 4 || c.grouping.quebra == 7 || c.grouping.quebra == 8
+                           || c.grouping.quebra == 14);
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case> &row)

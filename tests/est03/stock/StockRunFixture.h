@@ -5,6 +5,7 @@
 
 #include "est03/shell/LibraryQuery.h"
 #include "est03/stock/REstoqueGeral.h"
+#include "platform/db/Query.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/Report.h"
 #include "tests/est03/stock/StockFixture.h"
@@ -69,6 +70,27 @@ protected:
     {
         const QStringList texts = printed(doc, element);
         return texts.isEmpty() ? QStringLiteral("(not printed)") : texts.first();
+    }
+
+    /// The groups of the last run's main query that break on the fields (apart by blanks):
+    /// runs of one value of them all. firstRows, when given, gets each group's first record.
+    int groupsOn(const QString &fields, QList<int> *firstRows = nullptr)
+    {
+        vorna::db::Query &main = window->mainQuery();
+        int groups = 0;
+        QVariantList last;
+        for (main.first(); !main.eof(); main.next()) {
+            QVariantList v;
+            for (const QString &field : fields.split(u' '))
+                v << main.fieldByName(field).value();
+            if (main.recNo() == 1 || v != last) {
+                ++groups;
+                if (firstRows)
+                    *firstRows << main.recNo();
+            }
+            last = v;
+        }
+        return groups;
     }
 
     vorna::db::Database library{vorna::est03::shell::libraryDatabases(), vorna::est03::shell::libraryDatabaseName()};

@@ -2,6 +2,11 @@
 // fonts embedded; unwritable paths and failed runs; the printer's page range; device names.
 #include "tests/platform/report/ReportTestSupport.h"
 
+#include "platform/report/PdfUpdate.h"
+#include "tests/support/PdfReader.h"
+
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -175,13 +180,146 @@ TEST_F(Devices, PdfPathThatCannotBeWrittenFailsWithPathAndReason)
     EXPECT_EQ(reporttest::reportErrorOf([&] { report->print(); }), "Report 'rptStock': no PDF file name");
 }
 
+// The file is written beside its target and takes its name only when complete: a run that
+// fails leaves neither a file of its own nor a part of one, and an earlier file as it was.
 TEST_F(Devices, FailedRunLeavesNoPdfBehind)
 {
     auto report = stockReport(false, false);
     stock.setSqlText("SELECT SEQUENCIAL_LINHA, CODIGO_PRODUTO FROM STOCK");
-    const QString pdf = file("failed.pdf");
-    EXPECT_FALSE(reporttest::reportErrorOf([&] { report->writePdf(pdf); }).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(pdf));
+    for (const QByteArray &earlier : {QByteArray(), QByteArray("%PDF-1.4 an earlier report")}) {
+        SCOPED_TRACE(earlier.isEmpty() ? "no earlier file" : "an earlier file");
+        QDir folder(dir.filePath(earlier.isEmpty() ? "fresh" : "earlier"));
+        ASSERT_TRUE(folder.mkpath("."));
+        const QString pdf = folder.filePath("failed.pdf");
+        if (!earlier.isEmpty()) {
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(earlier);
+        }
+        EXPECT_FALSE(reporttest::reportErrorOf([&] { report->writePdf(pdf); }).isEmpty());
+        const QStringList left = folder.entryList(QDir::Files | QDir::Hidden);
+        if (earlier.isEmpty()) {
+            EXPECT_TRUE(left.isEmpty()) << left.join(' ').toStdString();
+        } else {
+            EXPECT_EQ(left, QStringList{"failed.pdf"});
+            QFile old(pdf);
+            ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+            EXPECT_EQ(old.readAll(), earlier);
+        }
+    }
+}
+
+// What the file says about itself and its bookmarks, as poppler reads them back: the texts
+// whole, whatever their characters; a bookmark per line, at the page where the line starts;
+// the update that carries them sound to qpdf. The file a second update goes to stays sound.
+TEST_F(Devices, PdfFileCarriesItsDocumentInformationAndAnOutlineOfTheGroups)
+{
+    exec("UPDATE STOCK SET DESCRICAO_LINHA = 'SUÍNOS (CORTES) \\ ESPECIAIS' WHERE SEQUENCIAL_LINHA = 2");
+    auto report = stockReport(false, false);
+    report->group("grpLinha").outline = true;
+    report->documentInfo() = {"Estoque Físico por Linha de Produto (Sintético)", "OPERADOR",
+                              "Linha: 0 - <Todas>; SIF: (2583) \\ 3112", "EST03"};
+    const ReportDocument &model = report->generate();
+    ASSERT_EQ(model.outline.size(), 3u);
+    const QString pdf = file("outline.pdf");
+    report->writePdf(pdf);
+
+    const QMap<QString, QString> info = pdfread::info(pdf);
+    EXPECT_EQ(info.value("Title"), "Estoque Físico por Linha de Produto (Sintético)");
+    EXPECT_EQ(info.value("Author"), "OPERADOR");
+    EXPECT_EQ(info.value("Subject"), "Linha: 0 - <Todas>; SIF: (2583) \\ 3112");
+    EXPECT_EQ(info.value("Creator"), "EST03");
+    EXPECT_FALSE(info.value("Producer").isEmpty()) << "what Qt's writer said stays";
+    EXPECT_EQ(info.value("Pages").toInt(), int(model.pages.size()));
+
+    const std::vector<pdfread::OutlineItem> outline = pdfread::outline(pdf);
+    const QStringList pageTexts = reporttest::readPdfPageTexts(pdf);
+    ASSERT_EQ(outline.size(), model.outline.size());
+    for (size_t i = 0; i < outline.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(outline[i].title, model.outline[i].title);
+        EXPECT_EQ(outline[i].page, model.outline[i].page);
+        EXPECT_EQ(outline[i].level, 0);
+        ASSERT_GE(outline[i].page, 1);
+        EXPECT_TRUE(pageTexts[outline[i].page - 1].contains(outline[i].title)) << "the line's header is on its page";
+    }
+    EXPECT_EQ(outline[0].title, "LINHA 1");
+    EXPECT_EQ(outline[1].title, "SUÍNOS (CORTES) \\ ESPECIAIS");
+    EXPECT_GT(outline[2].page, outline[1].page);
+    EXPECT_EQ(pdfread::structureProblems(pdf), "");
+
+    QFile again(pdf);
+    ASSERT_TRUE(again.open(QIODevice::ReadWrite));
+    appendPdfUpdate(again, {"Segunda", {}, {}, {}}, {{"Só esta", 0, 2, 10.0}});
+    again.close();
+    EXPECT_EQ(pdfread::info(pdf).value("Title"), "Segunda");
+    EXPECT_EQ(pdfread::info(pdf).value("Author"), "OPERADOR") << "an empty field keeps the file's";
+    const auto second = pdfread::outline(pdf);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].title, "Só esta");
+    EXPECT_EQ(second[0].page, 2);
+    EXPECT_EQ(pdfread::structureProblems(pdf), "");
+}
+
+// Nested entries: each under the last entry before it of a lower level; entries past the last
+// page are left out.
+TEST_F(Devices, OutlineEntriesNestByLevel)
+{
+    auto report = stockReport(false, false);
+    const QString pdf = file("nested.pdf");
+    report->writePdf(pdf);
+    const std::vector<OutlineEntry> entries = {
+        {"Um", 0, 1, 20}, {"Um.1", 1, 1, 40}, {"Um.1.a", 2, 2, 30}, {"Um.2", 1, 2, 60}, {"Dois", 0, 3, 20},
+        {"Fora", 0, 99, 20}, {"Dois.1", 1, 3, 50},
+    };
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    appendPdfUpdate(file, {}, entries);
+    file.close();
+    const auto outline = pdfread::outline(pdf);
+    const std::vector<std::tuple<QString, int, int>> expected = {
+        {"Um", 1, 0}, {"Um.1", 1, 1}, {"Um.1.a", 2, 2}, {"Um.2", 2, 1}, {"Dois", 3, 0}, {"Dois.1", 3, 1},
+    };
+    ASSERT_EQ(outline.size(), expected.size());
+    for (size_t i = 0; i < outline.size(); ++i) {
+        EXPECT_EQ(std::tuple(outline[i].title, outline[i].page, outline[i].level), expected[i]) << i;
+    }
+    EXPECT_EQ(pdfread::info(pdf).value("Title"), "Estoque por Linha") << "the file's own title stays";
+    EXPECT_EQ(pdfread::structureProblems(pdf), "");
+}
+
+TEST(PdfTextStrings, AsciiIsLiteralEscapedAnythingElseIsUtf16WithItsMark)
+{
+    const std::pair<QString, QByteArray> cases[] = {
+        {"Report", "(Report)"},
+        {"", "()"},
+        {"a (b) \\ c", "(a \\(b\\) \\\\ c)"},
+        {"Físico", "<FEFF004600ED007300690063006F>"},
+        {"(Sintético)", "<FEFF002800530069006E007400E9007400690063006F0029>"},
+        {"dois\nlinhas", "<FEFF0064006F00690073000A006C0069006E006800610073>"},
+        {QString::fromUtf8("\xF0\x9F\x93\xA6"), "<FEFFD83DDCE6>"},
+    };
+    for (const auto &[text, expected] : cases) {
+        EXPECT_EQ(pdfTextString(text), expected) << text.toStdString();
+    }
+}
+
+TEST(PdfUpdate, RefusesWhatIsNotAPdfFileItCanRead)
+{
+    const QByteArray cases[] = {
+        "not a PDF file at all",
+        "%PDF-1.4\n1 0 obj\n<< /Type /Catalog >>\nendobj\nstartxref\n9\n%%EOF\n", // no xref table there
+        "%PDF-1.4\nxref\n0 1\n0000000000 65535 f \ntrailer\n<< /Size 1 >>\nstartxref\n9\n%%EOF\n", // no /Root
+    };
+    for (const QByteArray &bytes : cases) {
+        SCOPED_TRACE(bytes.toStdString());
+        QBuffer buffer;
+        buffer.setData(bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(reporttest::reportErrorOf([&] { appendPdfUpdate(buffer, {"x", {}, {}, {}}, {}); })
+                        .startsWith("The PDF file cannot be completed: "));
+        EXPECT_EQ(buffer.data(), bytes) << "nothing appended";
+    }
 }
 
 // The screen's document is read back from its spool file: the same pages as the document in

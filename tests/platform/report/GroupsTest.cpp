@@ -138,24 +138,41 @@ TEST_F(ChamberReport, ChambersWithTheSamePrintedNameFormOneGroup)
     EXPECT_EQ(stringsOf(doc, "sumPesoGeral"), QStringList({"127,000"})); // 11 + 12 + ... + 16 + 10 + ... + 13
 }
 
-// Lots of 5 mm lines; a page holds 247 mm of body between its 20 mm header and 10 mm footer.
+// Lots of 5 mm lines, in families where a layout groups them; a page holds 247 mm of body
+// between its 20 mm header and 10 mm footer.
 class KeepTogether : public EngineTest
 {
 protected:
     void SetUp() override
     {
         EngineTest::SetUp();
-        exec("CREATE TABLE LOTS (LOTE VARCHAR2(10), SEQ INTEGER, PESO NUMBER)");
-        lots.setSqlText("SELECT * FROM LOTS ORDER BY LOTE, SEQ");
+        exec("CREATE TABLE LOTS (LOTE VARCHAR2(10), SEQ INTEGER, PESO NUMBER, FAMILIA VARCHAR2(10))");
+        lots.setSqlText("SELECT * FROM LOTS ORDER BY FAMILIA, LOTE, SEQ");
     }
 
-    void addLot(const QString &lote, int rows)
+    void addLot(const QString &lote, int rows, const QString &familia = QString())
     {
         for (int i = 1; i <= rows; ++i)
-            exec(QStringLiteral("INSERT INTO LOTS VALUES ('%1', %2, 1.5)").arg(lote).arg(i));
+            exec(QStringLiteral("INSERT INTO LOTS VALUES ('%1', %2, 1.5, '%3')").arg(lote).arg(i).arg(familia));
+    }
+
+    /// Lot A in family X and lot B in family Y, on a layout of the test set, no lot kept together.
+    Report &lotsAB(const char *layout, int rowsA, int rowsB)
+    {
+        exec("DELETE FROM LOTS");
+        addLot("A", rowsA, "X");
+        addLot("B", rowsB, "Y");
+        lots.close(); // an open query is read as it stands
+        m_report = std::make_unique<Report>(reporttest::layout(layout));
+        m_report->setPipeline("plLots", std::make_unique<QueryCursor>(lots));
+        m_report->group("grpLote").keepTogether = false;
+        return *m_report;
     }
 
     vorna::db::Query lots{databases, "Data_Base"};
+
+private:
+    std::unique_ptr<Report> m_report;
 };
 
 int pageOf(const ReportDocument &doc, const QString &source, const QString &text)
@@ -229,11 +246,8 @@ TEST_F(KeepTogether, OuterHeadersOpeningWithTheGroupMoveWithIt)
 {
     // Family X with lot A (30 lines) fills 168 mm; family Y's header and lot B (20 lines) need
     // 118 mm more and go to page 2 together, leaving no family header alone on page 1.
-    addLot("A", 30);
-    addLot("B", 20);
-    exec("ALTER TABLE LOTS ADD FAMILIA VARCHAR2(10)");
-    exec("UPDATE LOTS SET FAMILIA = CASE WHEN LOTE = 'A' THEN 'X' ELSE 'Y' END");
-    lots.setSqlText("SELECT * FROM LOTS ORDER BY FAMILIA, LOTE, SEQ");
+    addLot("A", 30, "X");
+    addLot("B", 20, "Y");
     Report report(reporttest::layout("keep-family.xml"));
     report.setPipeline("plLots", std::make_unique<QueryCursor>(lots));
     const ReportDocument &doc = report.generate();
@@ -243,6 +257,135 @@ TEST_F(KeepTogether, OuterHeadersOpeningWithTheGroupMoveWithIt)
     EXPECT_EQ(pageOf(doc, "fldLote", "B"), 2);
     EXPECT_NEAR(onlyText(doc.pages[1], "fldFamilia").rect.top(), 10 + 20 + 1, kTolerance);
     EXPECT_EQ(stringsOf(doc, "fldLinhaLote").size(), 50);
+}
+
+} // namespace
+
+namespace {
+
+// Lots of keep.xml (header 10 mm, lines 5 mm, footer 6 mm) and, in keep-family.xml, families
+// over them (family header 8 mm, no footers), neither kept together. However much room the
+// foot of page 1 leaves, the headers opening the second lot stand over its first line.
+TEST_F(KeepTogether, GroupHeadersMoveToTheNextPageWithTheLineUnderThem)
+{
+    struct Case
+    {
+        const char *name;
+        const char *layout;
+        int rowsA;
+        const char *header; // the outermost header opening lot B
+        int page;           // where it prints
+    };
+    const Case cases[] = {
+        {"room for the header, not for its line", "keep.xml", 44, "fldLote", 2},
+        {"no room for the header", "keep.xml", 45, "fldLote", 2},
+        {"room for the family header only", "keep-family.xml", 44, "fldFamilia", 2},
+        {"room for both headers, not for the line", "keep-family.xml", 42, "fldFamilia", 2},
+        {"room for both headers and the line", "keep-family.xml", 41, "fldFamilia", 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReportDocument &doc = lotsAB(c.layout, c.rowsA, 5).generate();
+
+        const bool family = c.header == QLatin1String("fldFamilia");
+        const int page = pageOf(doc, c.header, family ? "Y" : "B");
+        EXPECT_EQ(page, c.page);
+        ASSERT_GE(page, 1);
+        EXPECT_EQ(pageOf(doc, "fldLote", "B"), page) << "the headers opening together stay together";
+        const Page &onPage = doc.pages[size_t(page - 1)];
+        const TextItem &lot = *textsOf(onPage, "fldLote").back();
+        // The line under the headers, straight below them.
+        const auto lines = textsOf(onPage, "fldLinhaLote");
+        const auto under = std::find_if(lines.begin(), lines.end(),
+                                        [&lot](const TextItem *line) { return line->rect.top() > lot.rect.top(); });
+        ASSERT_NE(under, lines.end()) << "a header ends page " << page;
+        EXPECT_NEAR((*under)->rect.top(), lot.rect.top() - 2 + 10 + 0.5, kTolerance);
+        if (page == 2) {
+            EXPECT_NEAR(textsOf(onPage, c.header).back()->rect.top(), 10 + 20 + (family ? 1 : 2), kTolerance);
+            EXPECT_EQ(stringsOf(doc.pages[0], "fldLinhaLote").size(), size_t(c.rowsA));
+        }
+    }
+}
+
+// Lot A runs over two pages; with repeatHeader its header prints again on the second, above
+// the lines that go on, and the family's above it; when only the lot's footer is left for
+// the second page, the header stands above that.
+TEST_F(KeepTogether, RepeatedHeadersOpenEveryPageOnWhichTheirGroupGoesOn)
+{
+    struct Case
+    {
+        const char *name;
+        const char *layout;
+        int rowsA;
+        bool repeat;
+        QStringList familiesOnPage2;
+        QStringList lotsOnPage2;
+        double firstLineTop; // of page 2
+    };
+    const Case cases[] = {
+        {"not repeated", "keep.xml", 60, false, {}, {"B"}, 10 + 20 + 0.5},
+        {"repeated", "keep.xml", 60, true, {}, {"A", "B"}, 10 + 20 + 10 + 0.5},
+        {"repeated, family and lot", "keep-family.xml", 60, true, {"X", "Y"}, {"A", "B"}, 10 + 20 + 8 + 10 + 0.5},
+        {"only the footer goes on, not repeated", "keep.xml", 47, false, {}, {"B"}, 10 + 20 + 6 + 10 + 0.5},
+        {"only the footer goes on", "keep.xml", 47, true, {}, {"A", "B"}, 10 + 20 + 10 + 6 + 10 + 0.5},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Report &report = lotsAB(c.layout, c.rowsA, 3);
+        for (const auto &group : report.body().groups)
+            group->repeatHeader = c.repeat;
+        const ReportDocument &doc = report.generate();
+
+        ASSERT_EQ(doc.pages.size(), 2u);
+        const Page &second = doc.pages[1];
+        EXPECT_EQ(stringsOf(second, "fldFamilia"), c.familiesOnPage2);
+        EXPECT_EQ(stringsOf(second, "fldLote"), c.lotsOnPage2);
+        EXPECT_NEAR(textsOf(second, "fldLinhaLote").front()->rect.top(), c.firstLineTop, kTolerance);
+        EXPECT_EQ(stringsOf(doc, "fldLinhaLote").size(), size_t(c.rowsA + 3));
+        if (c.repeat) {
+            EXPECT_NEAR(textsOf(second, "fldLote").front()->rect.top(), 10 + 20 + (c.familiesOnPage2.isEmpty() ? 2 : 8 + 2),
+                        kTolerance);
+        }
+    }
+}
+
+// Each start of an outline group is an entry where its header prints, titled with its data
+// fields, nested as the groups are: not a header printed again at the top of a page, nor a
+// start undone when a kept-together lot goes back to the next page.
+TEST_F(KeepTogether, OutlineHasAnEntryPerGroupStartWhereItsHeaderPrints)
+{
+    addLot("A", 30, "X");
+    addLot("B", 20, "X");
+    addLot("C", 5, "Y");
+    Report report(reporttest::layout("keep-family.xml"));
+    report.setPipeline("plLots", std::make_unique<QueryCursor>(lots));
+    for (const auto &group : report.body().groups) {
+        group->outline = true;
+        group->repeatHeader = true;
+    }
+    const ReportDocument &doc = report.generate();
+    ASSERT_EQ(doc.pages.size(), 2u);
+
+    struct Expected
+    {
+        QString title;
+        int level;
+        int page;
+        double topMm;
+    };
+    // Lot B does not fit under lot A and starts again on page 2, under family X's header.
+    const Expected expected[] = {
+        {"X", 0, 1, 30}, {"A", 1, 1, 38}, {"B", 1, 2, 38}, {"Y", 0, 2, 148}, {"C", 1, 2, 156},
+    };
+    ASSERT_EQ(doc.outline.size(), std::size(expected));
+    for (size_t i = 0; i < doc.outline.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(doc.outline[i].title, expected[i].title);
+        EXPECT_EQ(doc.outline[i].level, expected[i].level);
+        EXPECT_EQ(doc.outline[i].page, expected[i].page);
+        EXPECT_NEAR(doc.outline[i].topMm, expected[i].topMm, kTolerance);
+    }
+    EXPECT_EQ(stringsOf(doc.pages[1], "fldFamilia"), QStringList({"X", "Y"}));
 }
 
 } // namespace

@@ -120,6 +120,38 @@ TEST_F(LayoutFiles, AFragmentPlacedTwiceTakesEachIncludesParametersAndShift)
     EXPECT_EQ(report.element<Calc>("sum").resetGroup(), "");
 }
 
+TEST_F(LayoutFiles, GroupsTakeTheirPagingFromTheLayout)
+{
+    const QString layout = write("groups.xml", "<report name=\"rptGroups\" pipeline=\"plX\">\n"
+                                               "<group name=\"grpA\" field=\"A\" keepTogether=\"true\" newPage=\"true\"/>\n"
+                                               "<group name=\"grpB\" field=\"B\" resetPageNumber=\"true\"/>\n"
+                                               "<group name=\"grpC\" field=\"C\" repeatHeader=\"true\"/>\n"
+                                               "<detail/>\n</report>\n");
+    const Report report(layout);
+    struct Case
+    {
+        const char *group;
+        bool keepTogether;
+        bool newPage;
+        bool resetPageNumber;
+        bool repeatHeader;
+    };
+    const Case cases[] = {
+        {"grpA", true, true, false, false},
+        {"grpB", false, false, true, false},
+        {"grpC", false, false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.group);
+        const Group &group = report.group(c.group);
+        EXPECT_EQ(group.keepTogether, c.keepTogether);
+        EXPECT_EQ(group.newPage, c.newPage);
+        EXPECT_EQ(group.resetPageNumber, c.resetPageNumber);
+        EXPECT_EQ(group.repeatHeader, c.repeatHeader);
+        EXPECT_FALSE(group.outline) << "the outline is the program's choice";
+    }
+}
+
 TEST_F(LayoutFiles, FaultyLayoutsAreRefusedNamingFileLineAndElement)
 {
     write("frame.xml", "<frame>\n<fragment name=\"footer\">\n"
