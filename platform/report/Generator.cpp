@@ -569,14 +569,14 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
     std::vector<double> growth(elements.size(), 0.0);
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element &e = *elements[i];
-        const int after = e.below() ? band.indexOf(e.below()) : -1;
-        const double top = e.top() + (after >= 0 ? growth[size_t(after)] : 0.0);
+        const double top = e.top() + shiftBelow(band, e, growth);
         if (e.kind() == Element::Kind::SubReport) {
             Flow flow{static_cast<const SubReport *>(&e), top};
+            const Element *above = e.below().empty() ? nullptr : e.below().front();
             for (size_t f = 0; f < out.flows.size(); ++f) {
-                if (out.flows[f].sub == e.below()) {
+                if (out.flows[f].sub == above) {
                     flow.after = int(f);
-                    flow.gap = std::max(0.0, e.top() - e.below()->rect().bottom());
+                    flow.gap = std::max(0.0, e.top() - above->rect().bottom());
                 }
             }
             out.flows.push_back(flow);
@@ -600,6 +600,19 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
         out.height = band.height();
     m_layout = nullptr;
     return out;
+}
+
+// How far an element moves down with the siblings it follows: as far as the one that grew
+// most (growth by position in the band, negative for a hidden sibling).
+double Generator::shiftBelow(const Band &band, const Element &e, const std::vector<double> &growth)
+{
+    std::optional<double> shift;
+    for (const Element *sibling : e.below()) {
+        const int at = band.indexOf(sibling);
+        if (at >= 0)
+            shift = std::max(shift.value_or(growth[size_t(at)]), growth[size_t(at)]);
+    }
+    return shift.value_or(0.0);
 }
 
 // One row of a sub-report: up to one record per column, left to right.
