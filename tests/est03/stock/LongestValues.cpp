@@ -57,6 +57,26 @@ const LongColumn kCodes[] = {
     {"VORNA_PCP.ITEM_TABELA_PCP", "ID_ITEM_TABELA_PCP", "RASTREABILIDADE", 30},
 };
 
+// A box that every filter of the window finds at once: in stock in warehouse 101, in a
+// chamber whose addresses are named (not parts at fixed places) at its first address, under
+// the company's last contract, of the first product with a conservation type (put in the
+// first mix), with a SIF and a movement species, blocked, produced and packed yesterday.
+const char kEveryFilterBox[] =
+    "INSERT INTO \"VORNA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, TIPO_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PRODUTO,"
+    " CODIGO_ALMOXARIFADO, ID_CAMARA, ID_ENDERECO_ALMOXARIFADO, ID_PALLET, ID_ORDEM_VENDA, CODIGO_SIF,"
+    " ESPECIE_MOVIMENTO, PESO, QUANTIDADE, DATA_PRODUCAO, DATA_ETIQUETA, DATA_VALIDADE, BLOQUEADO)"
+    " SELECT 900100, 'E', 900100, (%1), C.CODIGO_ALMOXARIFADO, C.ID_CAMARA, E.ID_ENDERECO_ALMOXARIFADO, 1,"
+    " (SELECT MAX(ID_ORDEM_VENDA) FROM \"VORNA_VEN.ORDEM_VENDA\" WHERE CODIGO_EMPRESA = 1),"
+    " (SELECT MIN(CODIGO_SIF) FROM \"VORNA_PCP.LOTE_ENTRADA\"), (SELECT MIN(CODIGO_ESPECIE) FROM \"VORNA_MAT.ESPECIE\"),"
+    " 25.5, 4, %2 - 1, %2 - 1, %2 + 30, 1"
+    " FROM \"VORNA_MAT.CAMARA\" C JOIN \"VORNA_MAT.ENDERECO_ALMOXARIFADO\" E ON E.ID_CAMARA = C.ID_CAMARA"
+    " WHERE C.CODIGO_ALMOXARIFADO = 101 AND COALESCE(C.POSICAO_CAMARA, C.POSICAO_RUA, C.POSICAO_COLUNA,"
+    " C.POSICAO_NIVEL, C.POSICAO_APTO) IS NULL ORDER BY C.CODIGO_CAMARA, E.BUSCA LIMIT 1";
+const char kFirstMixHoldsIt[] =
+    "INSERT OR IGNORE INTO \"VORNA_VEN.PRODUTO_MIX_ITEM\" (ID_PRODUTO_MIX_ITEM, ID_PRODUTO_MIX, SEQUENCIAL_PRODUTO)"
+    " SELECT MAX(ID_PRODUTO_MIX_ITEM) + 1, (SELECT MIN(ID_PRODUTO_MIX) FROM \"VORNA_VEN.PRODUTO_MIX\"), (%1)"
+    " FROM \"VORNA_VEN.PRODUTO_MIX_ITEM\"";
+
 // A separation-lot pattern of 30 characters: the lot's date, the product's digits and the
 // lot's sequence, each as wide as it goes.
 const char kLotPattern[] = "AAAAMMDD-PPPPPPPPPPPP-SSSSSSSS";
@@ -167,6 +187,10 @@ QString longestPlantFile()
             plant.fill(c, [&c](int place) { return code(c.length, place); });
         plant.exec(QStringLiteral("UPDATE \"VORNA_PEC.DESTINO_ABATE\" SET FORMATACAO_LOTE = '%1'")
                        .arg(QLatin1String(kLotPattern)));
+        const QString produto = QStringLiteral("SELECT MIN(SEQUENCIAL_PRODUTO) FROM \"VORNA_VEN.PRODUTO\""
+                                               " WHERE ID_TIPO_CONSERVACAO IS NOT NULL");
+        plant.exec(QString::fromLatin1(kEveryFilterBox).arg(produto).arg(plantToday(), 0, 'f', 6));
+        plant.exec(QString::fromLatin1(kFirstMixHoldsIt).arg(produto));
         plant.commit();
         return file;
     }();

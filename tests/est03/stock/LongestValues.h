@@ -2,8 +2,8 @@
 // The seeded plant with every text the stock report prints from it as long as the host's
 // columns allow: names and descriptions filled to their declared size with the plant's own
 // capitals, codes kept as text at their full width (a product code as wide as the window's
-// code field takes), lot labels and traceability codes of 30 characters, and a 30-character
-// database user.
+// code field takes), lot labels and traceability codes of 30 characters, a 30-character
+// database user, and one box that every filter of the window at once still finds.
 
 #include "tests/est03/stock/StockFixture.h"
 

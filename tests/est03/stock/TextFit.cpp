@@ -82,15 +82,17 @@ std::vector<TextFault> textFaults(const Page &page)
                                .arg(t->source, quoted(*t), mm(block.height()), mm(t->rect.height()))});
     }
 
-    // Blank texts paint nothing; the rest in order of their tops, each against those that
-    // start above its bottom.
+    // Blank texts paint nothing; the rest from the top down and left to right, each against
+    // those that start above its bottom.
     std::erase_if(texts, blank);
     std::vector<QRectF> inks;
     for (const TextItem *t : texts)
         inks.push_back(paintedRect(*t));
     std::vector<size_t> order(texts.size());
     std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return inks[a].top() < inks[b].top(); });
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return std::pair(inks[a].top(), inks[a].left()) < std::pair(inks[b].top(), inks[b].left());
+    });
     for (size_t i = 0; i < order.size(); ++i) {
         const QRectF &a = inks[order[i]];
         for (size_t j = i + 1; j < order.size() && inks[order[j]].top() < a.bottom() - kTolerance; ++j) {

@@ -7,6 +7,7 @@
 #include "tests/est03/stock/TextFit.h"
 
 #include "est03/stock/StockVariants.h"
+#include "platform/db/Query.h"
 #include "platform/report/TextMetrics.h"
 #include "tests/support/QtPrinters.h"
 
@@ -140,6 +141,73 @@ protected:
     LongestTexts() { userName = longestUserName(); }
     QString plantFile() const override { return longestPlantFile(); }
 
+    static QString layoutOf(const Variant &run)
+    {
+        using namespace vorna::est03::stock;
+        return QFileInfo(layoutPath(stockVariant(run.quebra), run.analitico ? 0 : 1)).baseName();
+    }
+
+    /// The values of a column, in the plant's order.
+    QStringList column(const QString &sql)
+    {
+        vorna::db::Query q(databases, QStringLiteral("STOCK_DB"));
+        q.setSqlText(sql);
+        q.open();
+        QStringList out;
+        for (q.first(); !q.eof(); q.next())
+            out << q.field(0).asString();
+        return out;
+    }
+
+    /// Every filter of the window on: a product with its line and conservation, a chamber
+    /// with addresses and one of them, a contract, a mix, every SIF and movement species,
+    /// both periods and the longest blocked-production text.
+    void setEveryFilter()
+    {
+        const QString produto = QStringLiteral("(SELECT MIN(SEQUENCIAL_PRODUTO) FROM VORNA_VEN.PRODUTO"
+                                               " WHERE ID_TIPO_CONSERVACAO IS NOT NULL)");
+        leave(ui().edLinha, value(QStringLiteral("SELECT L.CODIGO_LINHA FROM VORNA_VEN.LINHA L JOIN VORNA_VEN.PRODUTO P"
+                                                 " ON P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA WHERE P.SEQUENCIAL_PRODUTO = ")
+                                  + produto)
+                                .toString());
+        leave(ui().edtConservacao, value(QStringLiteral("SELECT ID_TIPO_CONSERVACAO FROM VORNA_VEN.PRODUTO"
+                                                        " WHERE SEQUENCIAL_PRODUTO = ")
+                                         + produto)
+                                       .toString());
+        leave(ui().EdtProduto,
+              value(QStringLiteral("SELECT CODIGO_PRODUTO FROM VORNA_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = ") + produto)
+                  .toString());
+        // A chamber of the warehouse with named addresses, not parts at fixed places.
+        const QString camara = value(QStringLiteral("SELECT MIN(C.CODIGO_CAMARA) FROM VORNA_MAT.CAMARA C"
+                                                    " JOIN VORNA_MAT.ENDERECO_ALMOXARIFADO E ON E.ID_CAMARA = C.ID_CAMARA"
+                                                    " WHERE C.CODIGO_ALMOXARIFADO = 101 AND C.POSICAO_RUA IS NULL"))
+                                   .toString();
+        leave(ui().edCamara, camara);
+        if (!ui().Edt_Endereco->isHidden())
+            leave(ui().Edt_Endereco,
+                  value(QStringLiteral("SELECT MIN(E.BUSCA) FROM VORNA_MAT.ENDERECO_ALMOXARIFADO E JOIN VORNA_MAT.CAMARA C"
+                                       " ON C.ID_CAMARA = E.ID_CAMARA WHERE C.CODIGO_CAMARA = ")
+                        + camara)
+                      .toString());
+        leave(ui().edContrato,
+              value(QStringLiteral("SELECT MAX(ID_ORDEM_VENDA) FROM VORNA_VEN.ORDEM_VENDA WHERE CODIGO_EMPRESA = 1"))
+                  .toString());
+        ui().ckbMixProduto->click();
+        leave(ui().edtMixProduto, value(QStringLiteral("SELECT MIN(ID_PRODUTO_MIX) FROM VORNA_VEN.PRODUTO_MIX")).toString());
+        ui().MemoSIF->setPlainText(
+            column(QStringLiteral("SELECT DISTINCT CODIGO_SIF FROM VORNA_PCP.LOTE_ENTRADA WHERE CODIGO_SIF IS NOT NULL"))
+                .join(u'\n'));
+        ui().edtEspecieMovimento->setPlainText(
+            column(QStringLiteral("SELECT CODIGO_ESPECIE FROM VORNA_MAT.ESPECIE")).join(u'\n'));
+        ui().Chk_Periodo->click();
+        ui().DT_Inicial->setValue(plantToday() - 300);
+        ui().DT_Final->setValue(plantToday());
+        ui().chk_dataEmbalagem->click();
+        ui().DT_EmbalagemInicio->setValue(plantToday() - 300);
+        ui().DT_EmbalagemFim->setValue(plantToday());
+        ui().grpbxProducaoBloqueada->setItemIndex(2);
+    }
+
     /// Types into a field and leaves it by Tab, so that its check runs as for a user.
     void leave(QLineEdit *field, const QString &typed)
     {
@@ -164,10 +232,7 @@ TEST_P(LongestTexts, PrintWholeAndApartOnEveryPage)
     const QString empresa = run.quebra == 14 ? QStringLiteral("lblEmpresa") : QStringLiteral("fldEmpresa");
     ASSERT_TRUE(firstText(doc, empresa).contains(longText(100, 1))) << "the company's name at its longest";
 
-    const QString layout = QFileInfo(vorna::est03::stock::layoutPath(vorna::est03::stock::stockVariant(run.quebra),
-                                                                      run.analitico ? 0 : 1))
-                               .baseName();
-    const QStringList faults = textFaults(doc, layout);
+    const QStringList faults = textFaults(doc, layoutOf(run));
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts cut or printed over another:\n"
                                   << faults.join(u'\n').toStdString();
 }
@@ -175,6 +240,30 @@ TEST_P(LongestTexts, PrintWholeAndApartOnEveryPage)
 void PrintTo(const Variant &v, std::ostream *os)
 {
     *os << "item " << v.quebra << (v.analitico ? " analytic" : " synthetic");
+}
+
+// Every filter set, each code's description at its longest: the filter block of every
+// layout holds them all, row under row. The plant has no stock under all of them at once,
+// and the header prints all the same.
+TEST_P(LongestTexts, TheFilterBlockHoldsEveryFilterAtItsLongest)
+{
+    const Variant run = GetParam();
+    leave(ui().edt_empresa, QStringLiteral("1"));
+    choose(run.quebra, run.analitico ? 0 : 1);
+    setEveryFilter();
+    const vorna::report::ReportDocument &doc = window->PreparaRelatorio().generate();
+    ASSERT_FALSE(doc.pages.empty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    for (const char *value : {"lblLinha", "lblCamara", "lblContrato", "lblTipoConservacao", "lblProduto",
+                              "lblMixProduto", "lblAlmoxarifado"})
+        EXPECT_GE(firstText(doc, value).size(), 40) << value << " holds a description at its longest";
+    if (run.quebra == 14) {
+        EXPECT_GE(firstText(doc, "lblEndereco").size(), 40) << "the address at its longest";
+    }
+
+    const QStringList faults = textFaults(doc, layoutOf(run));
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts cut or printed over another:\n"
+                                  << faults.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(StockRun, LongestTexts, ::testing::ValuesIn(allRuns()), [](const auto &row) {
