@@ -277,19 +277,24 @@ private:
     QColor m_color;
 };
 
-/// A filled rectangle, with or without an outline.
-/// Layout: <box fill outline outlineWidth>.
+/// A filled rectangle, with or without an outline. A stretching box grows with its band: it
+/// reaches down at least to the band's bottom, as a record line's background does when a
+/// text of the line wraps.
+/// Layout: <box fill outline outlineWidth stretch>.
 class Box : public Element
 {
 public:
     Box(QString name, QColor fill, bool outline, double outlineWidthPt);
     static std::unique_ptr<Element> read(layout::ElementReader &reader);
+    bool stretches() const { return m_stretch; }
+    void setStretches(bool on) { m_stretch = on; }
     std::optional<PageItem> place(RenderContext &context, QPointF topLeft) const override;
 
 private:
     QColor m_fill;
     bool m_outline;
     double m_outlineWidthPt;
+    bool m_stretch = false;
 };
 
 /// A picture stretched to the element's box; an empty picture prints nothing.

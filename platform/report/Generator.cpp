@@ -567,6 +567,7 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
     const auto &elements = band.elements();
     out.items.reserve(elements.size());
     std::vector<double> growth(elements.size(), 0.0);
+    std::vector<size_t> stretching; // items of the boxes that grow with the band
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element &e = *elements[i];
         const double top = e.top() + shiftBelow(band, e, growth);
@@ -590,6 +591,8 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
                     bottom = text->rect.bottom();
                 if (const auto *variable = dynamic_cast<const SystemVariable *>(&e); variable && printsPageCount(*variable))
                     out.counts.push_back({out.items.size(), variable, QPointF(e.left(), top)});
+                if (const auto *box = dynamic_cast<const Box *>(&e); box && box->stretches())
+                    stretching.push_back(out.items.size());
                 out.items.push_back(std::move(*item));
             }
             out.height = std::max(out.height, bottom);
@@ -598,6 +601,10 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
     }
     if (!band.isDynamic())
         out.height = band.height();
+    for (size_t item : stretching) {
+        QRectF &box = std::get<BoxItem>(out.items[item]).rect;
+        box.setBottom(std::max(box.bottom(), out.height));
+    }
     m_layout = nullptr;
     return out;
 }

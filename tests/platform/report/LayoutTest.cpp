@@ -281,6 +281,43 @@ TEST_F(LayoutFiles, AnElementBelowSeveralSiblingsStaysUnderTheLowest)
     }
 }
 
+// A record line's background boxes: the stretching one reaches the foot of the band when a
+// text of the line wraps, the other keeps its height; neither grows when nothing wraps.
+TEST_F(LayoutFiles, AStretchingBoxGrowsWithItsBand)
+{
+    const QString layout = write("line.xml", "<report name=\"rptLine\" pipeline=\"plLines\">\n"
+                                           "<detail name=\"dtlLine\" height=\"4\" dynamic=\"true\">\n"
+                                           "<box name=\"boxFundo\" left=\"30\" top=\"0\" width=\"20\" height=\"4\" "
+                                           "fill=\"8454143\" outline=\"false\" stretch=\"true\"/>\n"
+                                           "<box name=\"boxFixo\" left=\"60\" top=\"0\" width=\"20\" height=\"4\" "
+                                           "fill=\"8454143\" outline=\"false\"/>\n"
+                                           "<memo name=\"memTexto\" left=\"0\" top=\"0.5\" width=\"20\" height=\"3.2\" "
+                                           "size=\"7\" field=\"TEXTO\"/>\n"
+                                           "</detail>\n</report>\n");
+    struct Case
+    {
+        const char *texto;
+        bool wraps;
+    };
+    for (const Case &c : {Case{"PRIMEIRA", false}, Case{"CARNE BOVINA DESOSSADA CONGELADA", true}}) {
+        SCOPED_TRACE(c.texto);
+        exec(QStringLiteral("UPDATE LINES SET TEXTO = '%1'").arg(c.texto));
+        lines.close();
+        Report report(layout);
+        report.setPipeline("plLines", std::make_unique<QueryCursor>(lines));
+        const Page &page = report.generate().pages.at(0);
+        std::vector<QRectF> boxes;
+        for (const PageItem &item : page.items)
+            if (const auto *box = std::get_if<BoxItem>(&item))
+                boxes.push_back(box->rect);
+        ASSERT_EQ(boxes.size(), 2u);
+        const double memoBottom = onlyText(page, "memTexto").rect.bottom();
+        EXPECT_EQ(memoBottom > boxes[0].top() + 4, c.wraps);
+        EXPECT_NEAR(boxes[0].bottom(), std::max(memoBottom, boxes[0].top() + 4), 1e-6);
+        EXPECT_NEAR(boxes[1].height(), 4, 1e-6);
+    }
+}
+
 TEST_F(LayoutFiles, AFormatThatCannotApplyToTheDataStopsTheRun)
 {
     const QString layout = write("format.xml", "<report name=\"rptFormat\" pipeline=\"plLines\">\n<detail height=\"4\">\n"
