@@ -277,9 +277,9 @@ private:
     QColor m_color;
 };
 
-/// A filled rectangle, with or without an outline. A stretching box grows with its band: it
-/// reaches down at least to the band's bottom, as a record line's background does when a
-/// text of the line wraps.
+/// A filled rectangle, with or without an outline. A stretching box grows with a dynamic
+/// band, by as much as what the band holds pushed its foot down (a text that wraps, what
+/// follows it), so that a record line's or a heading's background stays whole.
 /// Layout: <box fill outline outlineWidth stretch>.
 class Box : public Element
 {

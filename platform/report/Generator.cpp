@@ -568,6 +568,7 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
     out.items.reserve(elements.size());
     std::vector<double> growth(elements.size(), 0.0);
     std::vector<size_t> stretching; // items of the boxes that grow with the band
+    double natural = 0.0;           // the band's height were nothing to grow or move
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element &e = *elements[i];
         const double top = e.top() + shiftBelow(band, e, growth);
@@ -585,6 +586,7 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
         }
         double bottom = top; // a hidden element collapses where it stands
         if (e.isVisible()) {
+            natural = std::max(natural, e.rect().bottom());
             bottom = top + e.height();
             if (std::optional<PageItem> item = e.place(*this, QPointF(e.left(), top))) {
                 if (const auto *text = std::get_if<TextItem>(&*item))
@@ -601,9 +603,9 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
     }
     if (!band.isDynamic())
         out.height = band.height();
-    for (size_t item : stretching) {
-        QRectF &box = std::get<BoxItem>(out.items[item]).rect;
-        box.setBottom(std::max(box.bottom(), out.height));
+    else if (out.height > natural) {
+        for (size_t item : stretching)
+            std::get<BoxItem>(out.items[item]).rect.adjust(0, 0, 0, out.height - natural);
     }
     m_layout = nullptr;
     return out;

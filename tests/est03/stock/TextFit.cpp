@@ -3,7 +3,6 @@
 #include "platform/report/TextMetrics.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace stocktest {
 
@@ -38,9 +37,49 @@ std::pair<double, double> inkSpan(const TextItem &t)
     return {metrics::widthMm(t.font, t.text.left(first)), metrics::widthMm(t.font, t.text.left(end))};
 }
 
-bool blank(const TextItem *t)
+// What a shape painted after a text hides of it: a filled box, or the path of a line (a line
+// along the edge of a text's block, as a page footer's under the last record, only touches
+// it); nothing for other items.
+QRectF coverOf(const vorna::report::PageItem &item)
 {
-    return t->text.trimmed().isEmpty();
+    if (const auto *box = std::get_if<vorna::report::BoxItem>(&item))
+        return box->fill.alpha() ? box->rect : QRectF();
+    if (const auto *line = std::get_if<vorna::report::LineItem>(&item))
+        return QRectF(line->from, line->to).normalized().adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+    return {};
+}
+
+// A text wider or taller than its box: the painter cuts what does not fit.
+void fitsItsBox(const TextItem &t, std::vector<TextFault> &out)
+{
+    const QSizeF block = metrics::blockMm(t.font, t.text, t.rect.width(), t.wordWrap);
+    if (block.width() > t.rect.width() + kTolerance)
+        out.push_back({QStringLiteral("wide"), t.source,
+                       QStringLiteral("%1 %2 is %3 wide in a box %4 wide")
+                           .arg(t.source, quoted(t), mm(block.width()), mm(t.rect.width()))});
+    if (block.height() > t.rect.height() + kTolerance)
+        out.push_back({QStringLiteral("tall"), t.source,
+                       QStringLiteral("%1 %2 is %3 tall in a box %4 tall")
+                           .arg(t.source, quoted(t), mm(block.height()), mm(t.rect.height()))});
+}
+
+// A text as it prints: the item and where its glyphs are.
+struct Printed
+{
+    const TextItem *item;
+    QRectF ink;
+};
+
+// The texts painted before a shape that hides part of their glyphs.
+void coveredTexts(const std::vector<Printed> &before, const QRectF &cover, std::vector<TextFault> &out)
+{
+    for (const Printed &t : before) {
+        const QRectF hidden = t.ink & cover;
+        if (hidden.width() > kTolerance && hidden.height() > kTolerance)
+            out.push_back({QStringLiteral("covered"), t.item->source,
+                           QStringLiteral("%1 %2 is covered by a shape painted over it at (%3, %4)")
+                               .arg(t.item->source, quoted(*t.item), mm(cover.left()), mm(cover.top()))});
+    }
 }
 
 } // namespace
@@ -65,44 +104,32 @@ QRectF paintedRect(const TextItem &t)
 std::vector<TextFault> textFaults(const Page &page)
 {
     std::vector<TextFault> out;
-    std::vector<const TextItem *> texts;
+    std::vector<Printed> texts; // blank texts paint nothing and are left out
     for (const auto &item : page.items) {
-        if (const auto *t = std::get_if<TextItem>(&item))
-            texts.push_back(t);
-    }
-    for (const TextItem *t : texts) {
-        const QSizeF block = metrics::blockMm(t->font, t->text, t->rect.width(), t->wordWrap);
-        if (block.width() > t->rect.width() + kTolerance)
-            out.push_back({QStringLiteral("wide"), t->source,
-                           QStringLiteral("%1 %2 is %3 wide in a box %4 wide")
-                               .arg(t->source, quoted(*t), mm(block.width()), mm(t->rect.width()))});
-        if (block.height() > t->rect.height() + kTolerance)
-            out.push_back({QStringLiteral("tall"), t->source,
-                           QStringLiteral("%1 %2 is %3 tall in a box %4 tall")
-                               .arg(t->source, quoted(*t), mm(block.height()), mm(t->rect.height()))});
+        if (const auto *t = std::get_if<TextItem>(&item)) {
+            fitsItsBox(*t, out);
+            if (!t->text.trimmed().isEmpty())
+                texts.push_back({t, paintedRect(*t)});
+        } else if (const QRectF cover = coverOf(item); !cover.isEmpty()) {
+            coveredTexts(texts, cover, out);
+        }
     }
 
-    // Blank texts paint nothing; the rest from the top down and left to right, each against
-    // those that start above its bottom.
-    std::erase_if(texts, blank);
-    std::vector<QRectF> inks;
-    for (const TextItem *t : texts)
-        inks.push_back(paintedRect(*t));
-    std::vector<size_t> order(texts.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return std::pair(inks[a].top(), inks[a].left()) < std::pair(inks[b].top(), inks[b].left());
+    // From the top down and left to right, each text against those that start above its
+    // bottom.
+    std::sort(texts.begin(), texts.end(), [](const Printed &a, const Printed &b) {
+        return std::pair(a.ink.top(), a.ink.left()) < std::pair(b.ink.top(), b.ink.left());
     });
-    for (size_t i = 0; i < order.size(); ++i) {
-        const QRectF &a = inks[order[i]];
-        for (size_t j = i + 1; j < order.size() && inks[order[j]].top() < a.bottom() - kTolerance; ++j) {
-            const QRectF both = a & inks[order[j]];
-            const TextItem &upper = *texts[order[i]];
-            const TextItem &lower = *texts[order[j]];
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Printed &upper = texts[i];
+        for (size_t j = i + 1; j < texts.size() && texts[j].ink.top() < upper.ink.bottom() - kTolerance; ++j) {
+            const Printed &lower = texts[j];
+            const QRectF both = upper.ink & lower.ink;
             if (both.width() > kTolerance && both.height() > kTolerance)
-                out.push_back({QStringLiteral("overlaps ") + lower.source, upper.source,
+                out.push_back({QStringLiteral("overlaps ") + lower.item->source, upper.item->source,
                                QStringLiteral("%1 %2 overlaps %3 %4")
-                                   .arg(upper.source, quoted(upper), lower.source, quoted(lower))});
+                                   .arg(upper.item->source, quoted(*upper.item), lower.item->source,
+                                        quoted(*lower.item))});
         }
     }
     return out;

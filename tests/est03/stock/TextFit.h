@@ -1,8 +1,9 @@
 #pragma once
 // Whether the texts of generated pages print whole and apart: measured with the engine's own
-// text metrics, a text must fit its box (the painter clips what does not), and no two texts
-// may paint over each other. Boxes and lines under a text are not its neighbours; only the
-// glyphs' block counts, so boxes that merely touch or overlap where no glyph is are fine.
+// text metrics, a text must fit its box (the painter clips what does not), no two texts may
+// paint over each other, and no filled box or line painted after a text may hide its glyphs.
+// Only the glyphs' block counts: boxes that merely touch or overlap where no glyph is are
+// fine, and a box or line painted before a text lies under it as its background.
 
 #include "platform/report/PageModel.h"
 
@@ -19,14 +20,14 @@ QRectF paintedRect(const vorna::report::TextItem &text);
 
 struct TextFault
 {
-    QString kind;    // "wide", "tall" or "overlaps <other element>": faults of one kind and
+    QString kind;    // "wide", "tall", "covered" or "overlaps <other element>": faults of one kind and
                      // element repeat on every record line, so they are told once
     QString element;
     QString message; // element, its text and the fault, in words
 };
 
 /// The faults of a page: a text wider or taller than its box, two texts painting over each
-/// other.
+/// other, a shape painted over a text.
 std::vector<TextFault> textFaults(const vorna::report::Page &page);
 
 /// The faults of every page, one line per element and kind of fault: the first as

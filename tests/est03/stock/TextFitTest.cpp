@@ -16,6 +16,7 @@
 
 using namespace stocktest;
 using vorna::report::BoxItem;
+using vorna::report::LineItem;
 using vorna::report::Page;
 using vorna::report::TextItem;
 namespace metrics = vorna::report::metrics;
@@ -87,6 +88,15 @@ std::vector<CheckCase> checkCases()
          {"a overlaps b"}},
         {"TextOnAFilledBox",
          {BoxItem{QRectF(0, 9, 60, 5), QColor(0xd7, 0xd7, 0xd7), false}, text("a", date, QRectF(0, 10, w, 3.5))},
+         {}},
+        {"FilledBoxPaintedOverAText",
+         {text("a", date, QRectF(0, 10, w, 3.5)), BoxItem{QRectF(w - 2, 9, 20, 5), QColor(0xd7, 0xd7, 0xd7), false}},
+         {"a covered"}},
+        {"LineThroughAText", {text("a", date, QRectF(0, 10, w, 3.5)), LineItem{QPointF(0, 11.5), QPointF(60, 11.5)}},
+         {"a covered"}},
+        {"LineUnderAText", {text("a", date, QRectF(0, 10, w, 3.5)), LineItem{QPointF(0, 13.6), QPointF(60, 13.6)}}, {}},
+        {"OutlineAroundAText",
+         {text("a", date, QRectF(1, 10, w, 3.5)), BoxItem{QRectF(0, 9, w + 2, 5), Qt::transparent, true}},
          {}},
         {"BlanksOverAText",
          {text("a", date, QRectF(0, 10, w, 3.5)), text("b", QStringLiteral("   "), QRectF(0, 10, 20, 3.5))},

@@ -281,13 +281,14 @@ TEST_F(LayoutFiles, AnElementBelowSeveralSiblingsStaysUnderTheLowest)
     }
 }
 
-// A record line's background boxes: the stretching one reaches the foot of the band when a
-// text of the line wraps, the other keeps its height; neither grows when nothing wraps.
+// A record line's background boxes: the stretching one grows as far as a wrapping text of
+// the line pushes the band's foot down, keeping its distance to it; the other keeps its
+// height; neither grows when nothing wraps.
 TEST_F(LayoutFiles, AStretchingBoxGrowsWithItsBand)
 {
     const QString layout = write("line.xml", "<report name=\"rptLine\" pipeline=\"plLines\">\n"
                                            "<detail name=\"dtlLine\" height=\"4\" dynamic=\"true\">\n"
-                                           "<box name=\"boxFundo\" left=\"30\" top=\"0\" width=\"20\" height=\"4\" "
+                                           "<box name=\"boxFundo\" left=\"30\" top=\"0\" width=\"20\" height=\"3.5\" "
                                            "fill=\"8454143\" outline=\"false\" stretch=\"true\"/>\n"
                                            "<box name=\"boxFixo\" left=\"60\" top=\"0\" width=\"20\" height=\"4\" "
                                            "fill=\"8454143\" outline=\"false\"/>\n"
@@ -312,8 +313,11 @@ TEST_F(LayoutFiles, AStretchingBoxGrowsWithItsBand)
                 boxes.push_back(box->rect);
         ASSERT_EQ(boxes.size(), 2u);
         const double memoBottom = onlyText(page, "memTexto").rect.bottom();
-        EXPECT_EQ(memoBottom > boxes[0].top() + 4, c.wraps);
-        EXPECT_NEAR(boxes[0].bottom(), std::max(memoBottom, boxes[0].top() + 4), 1e-6);
+        // The band's foot is the fixed box's (4 mm) or the wrapped text's; the stretching box
+        // ends half a millimetre above it, as designed.
+        const double foot = std::max(memoBottom, boxes[1].bottom());
+        EXPECT_EQ(memoBottom > boxes[1].bottom(), c.wraps);
+        EXPECT_NEAR(boxes[0].bottom(), foot - 0.5, 1e-6);
         EXPECT_NEAR(boxes[1].height(), 4, 1e-6);
     }
 }
