@@ -21,7 +21,7 @@ const char *const kWords[] = {
     "MATRIZ",    "FILIAL",     "ARAGUAIA",  "DISTRIBUIDORA", "ALIMENTOS", "COMERCIAL", "PRODUTO", "ACABADO",
 };
 
-// A text column filled to its declared size; digits: a code of digits only.
+// A column of a host table, filled row by row to its declared size.
 struct LongColumn
 {
     const char *table;
@@ -121,7 +121,10 @@ public:
             sqlite3_bind_int64(st, 2, rows[i]);
             const int rc = sqlite3_step(st);
             sqlite3_reset(st);
-            check(rc == SQLITE_DONE ? SQLITE_OK : rc, c.column);
+            if (rc != SQLITE_DONE) {
+                sqlite3_finalize(st);
+                check(rc, c.column);
+            }
         }
         sqlite3_finalize(st);
     }

@@ -190,7 +190,8 @@ protected:
         // A chamber of the warehouse with named addresses, not parts at fixed places.
         const QString camara = value(QStringLiteral("SELECT MIN(C.CODIGO_CAMARA) FROM VORNA_MAT.CAMARA C"
                                                     " JOIN VORNA_MAT.ENDERECO_ALMOXARIFADO E ON E.ID_CAMARA = C.ID_CAMARA"
-                                                    " WHERE C.CODIGO_ALMOXARIFADO = 101 AND C.POSICAO_RUA IS NULL"))
+                                                    " WHERE C.CODIGO_ALMOXARIFADO = 101 AND COALESCE(C.POSICAO_CAMARA,"
+                                                    " C.POSICAO_RUA, C.POSICAO_COLUNA, C.POSICAO_NIVEL, C.POSICAO_APTO) IS NULL"))
                                    .toString();
         leave(ui().edCamara, camara);
         if (!ui().Edt_Endereco->isHidden())
@@ -218,6 +219,14 @@ protected:
         ui().grpbxProducaoBloqueada->setItemIndex(2);
     }
 
+    /// Every page's faults, listed with the layout, page, element and text of each.
+    static void expectWholeAndApart(const vorna::report::ReportDocument &doc, const Variant &run)
+    {
+        const QStringList faults = textFaults(doc, layoutOf(run));
+        EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts cut or printed over another:\n"
+                                      << faults.join(u'\n').toStdString();
+    }
+
     /// Types into a field and leaves it by Tab, so that its check runs as for a user.
     void leave(QLineEdit *field, const QString &typed)
     {
@@ -242,9 +251,7 @@ TEST_P(LongestTexts, PrintWholeAndApartOnEveryPage)
     const QString empresa = run.quebra == 14 ? QStringLiteral("lblEmpresa") : QStringLiteral("fldEmpresa");
     ASSERT_TRUE(firstText(doc, empresa).contains(longText(100, 1))) << "the company's name at its longest";
 
-    const QStringList faults = textFaults(doc, layoutOf(run));
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts cut or printed over another:\n"
-                                  << faults.join(u'\n').toStdString();
+    expectWholeAndApart(doc, run);
 }
 
 void PrintTo(const Variant &v, std::ostream *os)
@@ -253,8 +260,8 @@ void PrintTo(const Variant &v, std::ostream *os)
 }
 
 // Every filter set, each code's description at its longest: the filter block of every
-// layout holds them all, row under row. The plant has no stock under all of them at once,
-// and the header prints all the same.
+// layout holds them all, row under row. One box of the plant passes all of them at once,
+// since the chamber-and-address report stops when no box does.
 TEST_P(LongestTexts, TheFilterBlockHoldsEveryFilterAtItsLongest)
 {
     const Variant run = GetParam();
@@ -271,9 +278,7 @@ TEST_P(LongestTexts, TheFilterBlockHoldsEveryFilterAtItsLongest)
         EXPECT_GE(firstText(doc, "lblEndereco").size(), 40) << "the address at its longest";
     }
 
-    const QStringList faults = textFaults(doc, layoutOf(run));
-    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " texts cut or printed over another:\n"
-                                  << faults.join(u'\n').toStdString();
+    expectWholeAndApart(doc, run);
 }
 
 INSTANTIATE_TEST_SUITE_P(StockRun, LongestTexts, ::testing::ValuesIn(allRuns()), [](const auto &row) {
