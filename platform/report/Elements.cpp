@@ -288,7 +288,9 @@ std::unique_ptr<Element> Box::read(ElementReader &r)
     const QString n = r.name();
     const QColor fill = r.color(QStringLiteral("fill"), Qt::transparent);
     const bool outline = r.flag(QStringLiteral("outline"), true);
-    return std::make_unique<Box>(n, fill, outline, r.number(QStringLiteral("outlineWidth"), 0.75));
+    auto e = std::make_unique<Box>(n, fill, outline, r.number(QStringLiteral("outlineWidth"), 0.75));
+    e->setStretches(r.flag(QStringLiteral("stretch"), false));
+    return e;
 }
 
 std::optional<PageItem> Box::place(RenderContext &, QPointF topLeft) const

@@ -58,7 +58,8 @@ public:
 };
 
 /// Every kind takes name, left or right (distance from the printable right edge), top,
-/// width (or "full": the printable width), height, visible, below="earlier sibling".
+/// width (or "full": the printable width), height, visible, below="earlier siblings" (names
+/// apart by spaces).
 class Element
 {
 public:
@@ -85,10 +86,11 @@ public:
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
 
-    /// An earlier sibling in the band that this element follows: it moves down by as much
-    /// as that sibling grew, and up by its height when the sibling is hidden.
-    const Element *below() const { return m_below; }
-    void setBelow(const Element *sibling) { m_below = sibling; }
+    /// Earlier siblings in the band that this element follows: it moves down by as much as
+    /// the one that grew most (a hidden sibling shrinks by its height), so that it stays below
+    /// the lowest of them. A sub-report follows one sibling, itself a sub-report.
+    const std::vector<const Element *> &below() const { return m_below; }
+    void setBelow(std::vector<const Element *> siblings) { m_below = std::move(siblings); }
 
     /// The page item this element prints with its top-left corner at topLeft (band mm), or
     /// nothing when it prints nothing this time.
@@ -102,7 +104,7 @@ private:
     QString m_name;
     QRectF m_rect;
     bool m_visible = true;
-    const Element *m_below = nullptr;
+    std::vector<const Element *> m_below;
 };
 
 /// Every element that prints a line or block of text: alignment, auto size or fixed width,
@@ -275,19 +277,24 @@ private:
     QColor m_color;
 };
 
-/// A filled rectangle, with or without an outline.
-/// Layout: <box fill outline outlineWidth>.
+/// A filled rectangle, with or without an outline. A stretching box grows with a dynamic
+/// band, by as much as what the band holds pushed its foot down (a text that wraps, what
+/// follows it), so that a record line's or a heading's background stays whole.
+/// Layout: <box fill outline outlineWidth stretch>.
 class Box : public Element
 {
 public:
     Box(QString name, QColor fill, bool outline, double outlineWidthPt);
     static std::unique_ptr<Element> read(layout::ElementReader &reader);
+    bool stretches() const { return m_stretch; }
+    void setStretches(bool on) { m_stretch = on; }
     std::optional<PageItem> place(RenderContext &context, QPointF topLeft) const override;
 
 private:
     QColor m_fill;
     bool m_outline;
     double m_outlineWidthPt;
+    bool m_stretch = false;
 };
 
 /// A picture stretched to the element's box; an empty picture prints nothing.

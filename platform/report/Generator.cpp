@@ -650,16 +650,18 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
     const auto &elements = band.elements();
     out.items.reserve(elements.size());
     std::vector<double> growth(elements.size(), 0.0);
+    std::vector<size_t> stretching; // items of the boxes that grow with the band
+    double natural = 0.0;           // the band's height were nothing to grow or move
     for (size_t i = 0; i < elements.size(); ++i) {
         const Element &e = *elements[i];
-        const int after = e.below() ? band.indexOf(e.below()) : -1;
-        const double top = e.top() + (after >= 0 ? growth[size_t(after)] : 0.0);
+        const double top = e.top() + shiftBelow(band, e, growth);
         if (e.kind() == Element::Kind::SubReport) {
             Flow flow{static_cast<const SubReport *>(&e), top};
+            const Element *above = e.below().empty() ? nullptr : e.below().front();
             for (size_t f = 0; f < out.flows.size(); ++f) {
-                if (out.flows[f].sub == e.below()) {
+                if (out.flows[f].sub == above) {
                     flow.after = int(f);
-                    flow.gap = std::max(0.0, e.top() - e.below()->rect().bottom());
+                    flow.gap = std::max(0.0, e.top() - above->rect().bottom());
                 }
             }
             out.flows.push_back(flow);
@@ -667,6 +669,7 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
         }
         double bottom = top; // a hidden element collapses where it stands
         if (e.isVisible()) {
+            natural = std::max(natural, e.rect().bottom());
             bottom = top + e.height();
             if (std::optional<PageItem> item = e.place(*this, QPointF(e.left(), top))) {
                 if (const auto *text = std::get_if<TextItem>(&*item)) {
@@ -676,6 +679,8 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
                 }
                 if (const auto *variable = dynamic_cast<const SystemVariable *>(&e); variable && printsPageCount(*variable))
                     out.counts.push_back({out.items.size(), variable, QPointF(e.left(), top)});
+                if (const auto *box = dynamic_cast<const Box *>(&e); box && box->stretches())
+                    stretching.push_back(out.items.size());
                 out.items.push_back(std::move(*item));
             }
             out.height = std::max(out.height, bottom);
@@ -684,8 +689,25 @@ Generator::BandLayout Generator::layoutBand(const Band &band)
     }
     if (!band.isDynamic())
         out.height = band.height();
+    else if (out.height > natural) {
+        for (size_t item : stretching)
+            std::get<BoxItem>(out.items[item]).rect.adjust(0, 0, 0, out.height - natural);
+    }
     m_layout = nullptr;
     return out;
+}
+
+// How far an element moves down with the siblings it follows: as far as the one that grew
+// most (growth by position in the band, negative for a hidden sibling).
+double Generator::shiftBelow(const Band &band, const Element &e, const std::vector<double> &growth)
+{
+    std::optional<double> shift;
+    for (const Element *sibling : e.below()) {
+        const int at = band.indexOf(sibling);
+        if (at >= 0)
+            shift = std::max(shift.value_or(growth[size_t(at)]), growth[size_t(at)]);
+    }
+    return shift.value_or(0.0);
 }
 
 // One row of a sub-report: up to one record per column, left to right.

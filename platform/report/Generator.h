@@ -100,6 +100,7 @@ private:
     void flowSubReports(const std::vector<Flow> &flows, double bandTop);
     double bandHeight(const Band &band);
     BandLayout layoutBand(const Band &band);
+    static double shiftBelow(const Band &band, const Element &e, const std::vector<double> &growth);
     BandLayout layoutRow(const Band &detail, const std::vector<double> &lefts, DataCursor &records);
     BandLayout fitted(BandLayout layout, const std::function<BandLayout()> &makeLayout,
                       const std::function<void()> &beforeBreak = {}, const std::function<void()> &afterBreak = {});

@@ -186,18 +186,25 @@ void ElementReader::place(Element &element)
         left = printable - number(QStringLiteral("right"), 0.0) - width;
     element.setRect(QRectF(left, number(QStringLiteral("top"), 0.0), width, number(QStringLiteral("height"), 0.0)));
     element.setVisible(flag(QStringLiteral("visible"), true));
-    const QString below = text(QStringLiteral("below"));
-    if (below.isEmpty())
-        return;
+    const QStringList names = text(QStringLiteral("below")).split(u' ', Qt::SkipEmptyParts);
+    std::vector<const Element *> siblings;
+    for (const QString &name : names)
+        siblings.push_back(&earlierSibling(element, name, names.size()));
+    element.setBelow(std::move(siblings));
+}
+
+const Element &ElementReader::earlierSibling(const Element &element, const QString &name, qsizetype named)
+{
     for (const auto &sibling : m_band.elements()) {
-        if (sibling->name() != below)
+        if (sibling->name() != name)
             continue;
         if (sibling->kind() == Element::Kind::SubReport && element.kind() != Element::Kind::SubReport)
-            fail(QStringLiteral("only a sub-report can follow the sub-report '%1'").arg(below));
-        element.setBelow(sibling.get());
-        return;
+            fail(QStringLiteral("only a sub-report can follow the sub-report '%1'").arg(name));
+        if ((sibling->kind() == Element::Kind::SubReport || element.kind() == Element::Kind::SubReport) && named > 1)
+            fail(QStringLiteral("a sub-report follows one sibling only, and only one sub-report"));
+        return *sibling;
     }
-    fail(QStringLiteral("no earlier element '%1' in the band to place it below").arg(below));
+    fail(QStringLiteral("no earlier element '%1' in the band to place it below").arg(name));
 }
 
 } // namespace vorna::report::layout

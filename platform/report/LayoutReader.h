@@ -128,6 +128,10 @@ public:
     void place(Element &element);
 
 private:
+    /// The sibling of that name read before the element, which it may follow (named: how
+    /// many siblings it follows).
+    const Element &earlierSibling(const Element &element, const QString &name, qsizetype named);
+
     const Band &m_band;
     const Template &m_owner;
     LayoutScope &m_layout;

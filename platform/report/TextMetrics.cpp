@@ -37,9 +37,14 @@ double widthMm(const QFont &font, const QString &text)
 
 double heightMm(const QFont &font, const QString &text, double widthMm, bool wordWrap)
 {
+    return blockMm(font, text, widthMm, wordWrap).height();
+}
+
+QSizeF blockMm(const QFont &font, const QString &text, double widthMm, bool wordWrap)
+{
     const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap : 0);
     const QRectF box(0, 0, widthMm / kMmPerDot, 1e6);
-    return metrics(font).boundingRect(box, flags, text).height() * kMmPerDot;
+    return metrics(font).boundingRect(box, flags, text).size() * kMmPerDot;
 }
 
 } // namespace vorna::report::metrics

@@ -108,7 +108,8 @@ TEST_P(HookedTemplate, NamesWhatTheBandHooksFind)
     if (*h.secondList) {
         auto &second = r.element<SubReport>(h.secondList);
         EXPECT_FALSE(second.isVisible());
-        EXPECT_EQ(second.below(), &r.element(h.firstList)) << "it moves down as far as the first list grows";
+        EXPECT_EQ(second.below(), std::vector<const Element *>{&r.element(h.firstList)})
+            << "it moves down as far as the first list grows";
     }
     if (*h.firstTitle) {
         EXPECT_EQ(r.element<Label>(h.firstTitle).text(), "Etiquetas");

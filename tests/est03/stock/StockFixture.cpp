@@ -82,10 +82,10 @@ void StockPlantTest::SetUp()
 {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("plant.db"));
-    ASSERT_TRUE(QFile::copy(seededPlantFile(), path));
+    ASSERT_TRUE(QFile::copy(plantFile(), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     handle = vorna::db::Session::defaultSession().openConnection(
-        QStringLiteral("SQLITE"), {QStringLiteral("DATABASE NAME=") + path, QStringLiteral("USER NAME=PLANTA")});
+        QStringLiteral("SQLITE"), {QStringLiteral("DATABASE NAME=") + path, QStringLiteral("USER NAME=") + userName});
     vorna::db::sqlite::contextOfConnection(*handle)->clock = [] { return plantClock(); };
     database = std::make_unique<vorna::db::Database>(databases, QStringLiteral("STOCK_DB"));
     database->bind(handle);

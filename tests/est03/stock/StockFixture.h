@@ -41,10 +41,13 @@ public:
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
+    /// The plant the test copies: the seeded plant, unless a suite brings its own.
+    virtual QString plantFile() const { return seededPlantFile(); }
     void TearDown() override;
 
     QTemporaryDir dir;
     vorna::db::Connection *handle = nullptr;
+    QString userName = QStringLiteral("PLANTA"); // what the connection's USER answers
 
 public:
     vorna::db::DatabaseList databases;

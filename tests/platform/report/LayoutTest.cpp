@@ -88,7 +88,7 @@ TEST_F(LayoutFiles, IncludedFrameTakesTheIncludingTemplatesOverrides)
     // Everything else of the fragment is as written once in the frame.
     EXPECT_EQ(stock.element("varEmissao").rect(), chambers.element("varEmissao").rect());
     EXPECT_EQ(&stock.element("memSif"), &stock.element("MEMSIF")) << "names are matched without case";
-    EXPECT_EQ(stock.element("capDiasEstoque").below(), &stock.element("memSif"));
+    EXPECT_EQ(stock.element("capDiasEstoque").below(), std::vector<const Element *>{&stock.element("memSif")});
     EXPECT_EQ(stock.band("ftrStock").elements().size(), 7u);
     EXPECT_THROW(stock.element<CheckBox>("memSif"), ReportError);
     EXPECT_THROW(stock.element("nada"), ReportError);
@@ -191,6 +191,11 @@ TEST_F(LayoutFiles, FaultyLayoutsAreRefusedNamingFileLineAndElement)
         {"<label name=\"lblX\" below=\"lblNada\"/>", 3, "'lblX'", "no earlier element 'lblNada' in the band to place it below"},
         {"<subreport name=\"srX\" pipeline=\"plY\"><detail/></subreport><label name=\"lblX\" below=\"srX\"/>", 3, "'lblX'",
          "only a sub-report can follow the sub-report 'srX'"},
+        {"<label name=\"lblA\"/><label name=\"lblX\" below=\"lblA lblNada\"/>", 3, "'lblX'",
+         "no earlier element 'lblNada' in the band to place it below"},
+        {"<subreport name=\"srA\" pipeline=\"plY\"><detail/></subreport><label name=\"lblB\"/>"
+         "<subreport name=\"srX\" pipeline=\"plZ\" below=\"srA lblB\"><detail/></subreport>",
+         3, "'srX'", "a sub-report follows one sibling only, and only one sub-report"},
         {"<label name=\"lblX\"/><label name=\"LBLX\"/>", 3, "'LBLX'", "the name is used twice"},
         {"<image name=\"imgX\" src=\"nada.png\"/>", 3, "'imgX'", "cannot read the image 'nada.png'"},
         {"<include ref=\"frame.xml#cabecalho\"/>", 3, "<include>",
@@ -265,6 +270,88 @@ TEST_F(LayoutFiles, IncludeChainsAreBoundedInDepthAndSize)
     EXPECT_EQ(refusal("largo"), frame + ":14: <include>: includes bring in more than 20000 elements at 'chains.xml#cem'");
     // Seven levels below n3 expand; only the 128 copies of one label's name are refused then.
     EXPECT_TRUE(refusal("n3").endsWith("the name is used twice")) << refusal("n3").toStdString();
+}
+
+// A row of two memos side by side: what follows both starts under the taller one, and
+// under the other one when that is hidden.
+TEST_F(LayoutFiles, AnElementBelowSeveralSiblingsStaysUnderTheLowest)
+{
+    const QString layout = write("rows.xml", "<report name=\"rptRows\" pipeline=\"plLines\">\n"
+                                           "<header name=\"hdrRows\" height=\"8\" dynamic=\"true\">\n"
+                                           "<memo name=\"memA\" left=\"0\" top=\"0\" width=\"20\" height=\"3.5\" size=\"8\"/>\n"
+                                           "<memo name=\"memB\" left=\"30\" top=\"0\" width=\"20\" height=\"3.5\" size=\"8\"/>\n"
+                                           "<label name=\"lblNext\" left=\"0\" top=\"4\" width=\"20\" height=\"3.5\" size=\"8\" "
+                                           "text=\"x\" below=\"memA memB\"/>\n"
+                                           "</header>\n<detail height=\"4\"/>\n</report>\n");
+    const QString one = QStringLiteral("UMA LINHA");
+    const QString three = QStringLiteral("CARNE BOVINA DESOSSADA CONGELADA");
+    struct Case
+    {
+        const char *name;
+        QString a, b;
+        bool bShown;
+        const char *taller; // the memo the next label follows
+        bool moved;         // down from its design place
+    };
+    const Case cases[] = {
+        {"the left memo taller", three, one, true, "memA", true},
+        {"the right memo taller", one, three, true, "memB", true},
+        {"the taller memo hidden", one, three, false, "memA", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Report report(layout);
+        report.setPipeline("plLines", std::make_unique<QueryCursor>(lines));
+        report.element<Label>("memA").setText(c.a);
+        report.element<Label>("memB").setText(c.b);
+        report.element("memB").setVisible(c.bShown);
+        const Page &page = report.generate().pages.at(0);
+        const TextItem &taller = onlyText(page, c.taller);
+        const double next = onlyText(page, "lblNext").rect.top();
+        EXPECT_NEAR(next, taller.rect.bottom() + 0.5, 1e-6);
+        EXPECT_EQ(next > report.pageSetup().marginsMm.top() + 4.0 + 1.0, c.moved);
+    }
+}
+
+// A record line's background boxes: the stretching one grows as far as a wrapping text of
+// the line pushes the band's foot down, keeping its distance to it; the other keeps its
+// height; neither grows when nothing wraps.
+TEST_F(LayoutFiles, AStretchingBoxGrowsWithItsBand)
+{
+    const QString layout = write("line.xml", "<report name=\"rptLine\" pipeline=\"plLines\">\n"
+                                           "<detail name=\"dtlLine\" height=\"4\" dynamic=\"true\">\n"
+                                           "<box name=\"boxFundo\" left=\"30\" top=\"0\" width=\"20\" height=\"3.5\" "
+                                           "fill=\"8454143\" outline=\"false\" stretch=\"true\"/>\n"
+                                           "<box name=\"boxFixo\" left=\"60\" top=\"0\" width=\"20\" height=\"4\" "
+                                           "fill=\"8454143\" outline=\"false\"/>\n"
+                                           "<memo name=\"memTexto\" left=\"0\" top=\"0.5\" width=\"20\" height=\"3.2\" "
+                                           "size=\"7\" field=\"TEXTO\"/>\n"
+                                           "</detail>\n</report>\n");
+    struct Case
+    {
+        const char *texto;
+        bool wraps;
+    };
+    for (const Case &c : {Case{"PRIMEIRA", false}, Case{"CARNE BOVINA DESOSSADA CONGELADA", true}}) {
+        SCOPED_TRACE(c.texto);
+        exec(QStringLiteral("UPDATE LINES SET TEXTO = '%1'").arg(c.texto));
+        lines.close();
+        Report report(layout);
+        report.setPipeline("plLines", std::make_unique<QueryCursor>(lines));
+        const Page &page = report.generate().pages.at(0);
+        std::vector<QRectF> boxes;
+        for (const PageItem &item : page.items)
+            if (const auto *box = std::get_if<BoxItem>(&item))
+                boxes.push_back(box->rect);
+        ASSERT_EQ(boxes.size(), 2u);
+        const double memoBottom = onlyText(page, "memTexto").rect.bottom();
+        // The band's foot is the fixed box's (4 mm) or the wrapped text's; the stretching box
+        // ends half a millimetre above it, as designed.
+        const double foot = std::max(memoBottom, boxes[1].bottom());
+        EXPECT_EQ(memoBottom > boxes[1].bottom(), c.wraps);
+        EXPECT_NEAR(boxes[0].bottom(), foot - 0.5, 1e-6);
+        EXPECT_NEAR(boxes[1].height(), 4, 1e-6);
+    }
 }
 
 TEST_F(LayoutFiles, AFormatThatCannotApplyToTheDataStopsTheRun)

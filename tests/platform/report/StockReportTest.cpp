@@ -227,7 +227,7 @@ TEST_F(StockReport, FixedSecondListStandsAtItsPlaceUnlessTheFirstGrowsPastIt)
         addressed.close();
         auto report = stockReport(true, true);
         SubReport &second = report->element<SubReport>("srEnderecadas");
-        second.setBelow(nullptr);
+        second.setBelow({});
         second.setTop(6.9);
         Band &detail = report->band("dtlStock");
         detail.beforePrint = [hook = detail.beforePrint, &report, c] {
