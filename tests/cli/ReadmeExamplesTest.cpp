@@ -6,6 +6,7 @@
 #include "host/database/SeedGenerator.h"
 #include "platform/text/DateTime.h"
 
+#include "tests/support/PdfText.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/XlsxReader.h"
 
@@ -123,14 +124,6 @@ protected:
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
 
-    static QString pdfText(const QString &path)
-    {
-        QProcess p;
-        p.start("pdftotext", {"-layout", path, "-"});
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
-
     static QTemporaryDir *tree;
 };
 
@@ -147,7 +140,7 @@ TEST_P(ReadmeExamples, RunsAsWritten)
     const QString pdf = optionValue(command, QStringLiteral("--pdf"));
     const QString xlsx = optionValue(command, QStringLiteral("--xlsx"));
     if (!pdf.isEmpty()) {
-        const QString text = pdfText(QDir(tree->path()).filePath(pdf));
+        const QString text = pdfLayoutText(QDir(tree->path()).filePath(pdf));
         // The report's own texts, whatever the session's language; a line of boxes with
         // its kilograms; the database's moment in the footer.
         EXPECT_TRUE(text.contains(QStringLiteral("Estoque Físico"))) << text.left(2000).toStdString();

@@ -5,6 +5,7 @@
 
 #include "est03/frame/Preview.h"
 #include "tests/support/ModalWatcher.h"
+#include "tests/support/PdfText.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,14 +16,6 @@
 using namespace stocktest;
 
 namespace {
-
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Distinct colours in a sample of the picture: a blank window has one or two.
 int colours(const QImage &image)
@@ -63,7 +56,7 @@ TEST_F(ReportOutput, ThePdfHoldsTheReportsTextsAndNumbers)
     vorna::report::Report &r = window->PreparaRelatorio();
     const QString pdf = dir.filePath("grupo.pdf");
     r.writePdf(pdf);
-    const QString text = pdfText(pdf);
+    const QString text = pdfLayoutText(pdf);
     EXPECT_TRUE(text.contains("Estoque Físico por Família e Grupo (Sintético)")) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains("EST03"));
     EXPECT_TRUE(text.contains("0 - <Todas>"));
