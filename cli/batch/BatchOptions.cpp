@@ -86,6 +86,13 @@ OptionRule code(const char *name, std::optional<QString> BatchOptions::*field)
     return {name, 1, [field](BatchOptions &o, const QString &n, const QStringList &v) { o.*field = integer(n, v[0]); }};
 }
 
+// An option holding a text field's text as given: a part of a chamber position, which the
+// report compares with the same part of the address's description ("A", "01").
+OptionRule textField(const char *name, std::optional<QString> BatchOptions::*field)
+{
+    return {name, 1, [field](BatchOptions &o, const QString &, const QStringList &v) { o.*field = v[0]; }};
+}
+
 OptionRule flag(const char *name, std::function<void(BatchOptions &)> set)
 {
     return {name, 0, [set](BatchOptions &o, const QString &, const QStringList &) { set(o); }};
@@ -122,10 +129,10 @@ const std::vector<OptionRule> &optionRules()
         {"--order", 1, [](O &o, N n, V v) { o.order = choice(n, v[0], {"code", "description"}); }},
         flag("--split-addressed", [](O &o) { o.splitAddressed = true; }),
         code("--address", &O::address),
-        code("--street", &O::street),
-        code("--column", &O::column),
-        code("--level", &O::level),
-        code("--apt", &O::apt),
+        textField("--street", &O::street),
+        textField("--column", &O::column),
+        textField("--level", &O::level),
+        textField("--apt", &O::apt),
         {"--language", 1, [](O &o, N n, V v) { o.language = intIn(n, v[0], 1, 3); }},
         {"--pdf", 1, [](O &o, N, V v) { o.pdfPath = v[0]; }},
         {"--xlsx", 1, [](O &o, N, V v) { o.xlsxPath = v[0]; }},
@@ -235,9 +242,14 @@ Report:
   --order code|description  Ordem Código (default) or Ordem Alfabética
   --split-addressed       Agrupar Etiquetas Endereçadas (analytic, grouping other than 14)
   --address N             Endereço (grouping 14, chamber without positions)
-  --street N --column N --level N --apt N
-                          the position inside a chamber with positions (grouping 14)
-  --language 1|2|3        Portuguese (default), Spanish, English
+  --street T --column T --level T --apt T
+                          the position inside a chamber with positions (grouping 14), each
+                          part as its address descriptions write it: in "CAM11 RUA A COL 01
+                          NIV 1 AP 01" street A, column 01, level 1, apartment 01
+  --language 1|2|3        the session's LANGUAGE, as the host writes it: 1 Portuguese
+                          (default), 2 Spanish, 3 English. Only the window's toolbar and
+                          dialog buttons follow it; the report and the messages are in
+                          Portuguese whatever the language
 
 Output (at least one):
   --pdf FILE              the report

@@ -75,6 +75,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     m_relatorio = std::make_unique<report::Report>(QStringLiteral(":/est03/errors/layouts/inconsistencias.xml"));
     m_relatorio->formats = shell::libraryFormats();
+    // "Emissão" prints the database's day, as the period above it does.
+    m_relatorio->clock = shell::DataHoraServidor;
     m_relatorio->setPipeline(QStringLiteral("Q_Relatorio"), std::make_unique<report::QueryCursor>(Q_Inconsistencia));
     m_relatorio->beforePrint = [this] { RelatorioBeforePrint(); };
 

@@ -22,6 +22,13 @@ void succeed(Est03CallStatus *status)
     }
 }
 
+void writeFailure(Est03CallStatus &status, const char *message)
+{
+    status.failed = 1;
+    std::strncpy(status.message, message, sizeof status.message - 1);
+    status.message[sizeof status.message - 1] = '\0';
+}
+
 void fail(Est03CallStatus *status, const char *message)
 {
     if (!status) {
@@ -30,9 +37,7 @@ void fail(Est03CallStatus *status, const char *message)
             std::make_exception_ptr(std::runtime_error(message)));
         return;
     }
-    status->failed = 1;
-    std::strncpy(status->message, message, sizeof status->message - 1);
-    status->message[sizeof status->message - 1] = '\0';
+    writeFailure(*status, message);
 }
 
 template <typename F>
@@ -72,11 +77,15 @@ EST03_EXPORT void DBSync(Est03CallStatus *status, VornaDbHandle database, void *
 
 EST03_EXPORT void Ex_F_REstoqueGeral(Est03CallStatus *status, unsigned char modal)
 {
-    exported(status, [modal] {
+    bool opened = true;
+    exported(status, [modal, &opened] {
         if (!vorna::est03::shell::DataModule_Library())
             throw std::runtime_error("The library did not start (no data module)");
-        vorna::est03::shell::openStockReport(modal != 0);
+        opened = vorna::est03::shell::openStockReport(modal != 0);
     });
+    // The user has seen the clock warning; the caller learns that no window was shown.
+    if (!opened && status)
+        writeFailure(*status, vorna::est03::shell::kServerClockWarning);
 }
 
 EST03_EXPORT void LibExit(void)

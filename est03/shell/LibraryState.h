@@ -29,6 +29,11 @@ namespace vorna::est03::shell {
 
 class TDataModule_Library;
 
+/// The computer's clock (days). VORNA_SYSDATE, which fixes the plant database's SYSDATE for
+/// reproducible runs, fixes this one as well: a fixed clock is then compared with itself,
+/// not with the wall clock. Throws ConversionError when VORNA_SYSDATE is not an ISO date-time.
+text::Days computerClock();
+
 struct LibraryState
 {
     // Owned by the library's application window; destroyed by LibExit in this order.
@@ -41,7 +46,7 @@ struct LibraryState
     /// The report window opened last; null once it is gone.
     QPointer<stock::TF_REstoqueGeral> estoqueGeral;
     /// The computer's clock the server clock is compared with (days); tests fix it.
-    std::function<text::Days()> localClock = text::nowDays;
+    std::function<text::Days()> localClock = computerClock;
     /// The library's own formats ("dd/mm/yyyy", decimal comma), whatever the host uses.
     text::FormatSettings formats;
 };

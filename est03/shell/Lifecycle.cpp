@@ -40,6 +40,11 @@ void destroy(T *&reference)
 
 } // namespace
 
+text::Days computerClock()
+{
+    return text::instantFromEnvironment("VORNA_SYSDATE").value_or(text::nowDays());
+}
+
 LibraryState *libraryState()
 {
     return state().get();
@@ -119,7 +124,7 @@ bool clocksAgree(double serverDays, double localDays)
     return !(serverDays - 0.125 > localDays || serverDays + 0.125 < localDays);
 }
 
-void openStockReport(bool modal)
+bool openStockReport(bool modal)
 {
     LibraryState &s = *state();
     auto *window = application().createOwnedWindow<stock::TF_REstoqueGeral>();
@@ -132,16 +137,18 @@ void openStockReport(bool modal)
             delete window;
         throw;
     }
-    const double local = s.localClock();
     if (!modal) {
         window->show();
-        return;
+        return true;
     }
-    if (clocksAgree(server, local))
-        window->exec();
-    else
-        ui::showWarning(QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
-    delete window;
+    // The window goes on every way out, also when the local clock cannot be read.
+    const std::unique_ptr<stock::TF_REstoqueGeral> modalWindow(window);
+    if (!clocksAgree(server, s.localClock())) {
+        ui::showWarning(QString::fromUtf8(kServerClockWarning));
+        return false;
+    }
+    modalWindow->exec();
+    return true;
 }
 
 void finalizeLibrary()

@@ -14,9 +14,13 @@ void loadLibrary();
 /// module's binding to the host's handle.
 void syncDatabase(const void *handle);
 
+/// The warning of a modal call whose server and local clocks are more than three hours apart.
+inline constexpr char kServerClockWarning[] = "Data/hora do servidor é muito diferente do computador local.";
+
 /// Ex_F_REstoqueGeral: a new report window; modal calls check the server clock first and
-/// destroy the window when it closes; non-modal calls return at once.
-void openStockReport(bool modal);
+/// destroy the window when it closes; non-modal calls return at once. False when the clock
+/// check refused the modal window (the warning shown, no window).
+bool openStockReport(bool modal);
 
 /// Whether the server and local clocks are within three hours (0.125 day) of each other.
 bool clocksAgree(double serverDays, double localDays);

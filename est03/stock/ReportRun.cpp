@@ -254,6 +254,8 @@ report::Report &TF_REstoqueGeral::AbreVariante()
     m_relatorio.reset();
     auto relatorio = std::make_unique<report::Report>(caminho);
     relatorio->formats = shell::libraryFormats();
+    // "Estoque em" and "Emissão" read the database's clock, which the rows' ages count from.
+    relatorio->clock = shell::DataHoraServidor;
     relatorio->setPipeline(relatorio->body().pipeline, std::make_unique<report::QueryCursor>(principal));
     for (const char *lista : {variante.firstList, variante.secondList}) {
         if (!lista)

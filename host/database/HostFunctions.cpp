@@ -3,6 +3,7 @@
 #include "host/database/DemoSchema.h"
 #include "host/database/ErrorMessages.h"
 #include "host/database/HostFormats.h"
+#include "platform/text/ConversionError.h"
 #include "platform/text/DateTime.h"
 #include "platform/db/Error.h"
 #include "platform/db/sqlite/SqliteStatement.h"
@@ -356,15 +357,11 @@ db::sqlite::NlsSettings plantNlsSettings()
 
 std::optional<text::Days> fixedSysdate()
 {
-    const QString fixed = qEnvironmentVariable("VORNA_SYSDATE");
-    if (fixed.isEmpty())
-        return std::nullopt;
-    text::Days days = 0;
-    if (!text::parseIsoDays(fixed, &days))
-        throw db::DbError(QStringLiteral("VORNA_SYSDATE holds '%1', which is not an ISO date or "
-                                         "date-time such as 2026-12-15T08:30:00")
-                              .arg(fixed));
-    return days;
+    try {
+        return text::instantFromEnvironment("VORNA_SYSDATE");
+    } catch (const text::ConversionError &error) {
+        throw db::DbError(error.message());
+    }
 }
 
 const QStringList &hostSchemas()

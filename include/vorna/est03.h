@@ -38,8 +38,11 @@ void DBSync(Est03CallStatus *status, VornaDbHandle database, void *reserved);
 
 /*
  * Opens a new report window. modal: any non-zero value. A modal call first compares the
- * database server's clock with the local one (more than three hours apart: a warning and
- * no window) and returns when the user closes the window; a non-modal call returns at once.
+ * database server's clock with the local one and returns when the user closes the window;
+ * a non-modal call returns at once. Clocks more than three hours apart: the library shows
+ * its warning, opens no window and reports the call as failed with the warning's text.
+ * VORNA_SYSDATE (an ISO date-time), when set, is the local clock, as it is the database
+ * clock of the demo plant: one fixed clock.
  */
 void Ex_F_REstoqueGeral(Est03CallStatus *status, unsigned char modal);
 

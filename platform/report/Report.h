@@ -65,7 +65,8 @@ public:
     /// snapshot here (holdReadSnapshot, QueryCursor.h), so that all its pipelines and the
     /// queries its hooks reopen read one moment of the data.
     std::function<std::shared_ptr<void>()> holdDuringRun;
-    /// "Now" for date-time system variables, read once per generation.
+    /// "Now" for date-time system variables, read once per generation after beforePrint;
+    /// the computer's clock when unset. A report over a database hands the database's.
     std::function<text::Days()> clock;
     /// The national formats of data fields, totals and date-time variables.
     text::FormatSettings formats;

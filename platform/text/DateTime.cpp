@@ -1,5 +1,7 @@
 #include "platform/text/DateTime.h"
 
+#include "platform/text/ConversionError.h"
+
 #include <cmath>
 
 namespace vorna::text {
@@ -49,6 +51,19 @@ bool parseIsoDays(const QString &text, Days *days)
     }
     *days = toDays(dt.date()) + double(dt.time().msecsSinceStartOfDay()) / kMsecsPerDay;
     return true;
+}
+
+std::optional<Days> instantFromEnvironment(const char *variable)
+{
+    const QString fixed = qEnvironmentVariable(variable);
+    if (fixed.isEmpty())
+        return std::nullopt;
+    Days days = 0;
+    if (!parseIsoDays(fixed, &days))
+        throw ConversionError(QStringLiteral("%1 holds '%2', which is not an ISO date or date-time such as "
+                                             "2026-12-15T08:30:00")
+                                  .arg(QString::fromLatin1(variable), fixed));
+    return days;
 }
 
 } // namespace vorna::text

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace vorna::text {
 
 using Days = double;
@@ -29,5 +31,10 @@ Days nowDays();
 /// Parses an ISO 8601 date or date-time ("2026-12-15" or "2026-12-15T08:30:00");
 /// returns false when the text is not one.
 bool parseIsoDays(const QString &text, Days *days);
+
+/// The instant an environment variable fixes for reproducible runs (an ISO date or
+/// date-time), or nothing when it is unset or empty. Throws ConversionError naming the
+/// variable when it holds another text.
+std::optional<Days> instantFromEnvironment(const char *variable);
 
 } // namespace vorna::text

@@ -81,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"synthetic", "--synthetic", [](O o) { return o.reportType == 1; }},
         GoodCase{"addressCode", "--grouping 14 --address 4401",
                  [](O o) { return o.grouping == 14 && o.address == "4401" && !o.street; }},
-        GoodCase{"position", "--grouping 14 --street 4 --column 4 --level 1 --apt 2",
-                 [](O o) { return o.street == "4" && o.column == "4" && o.level == "1" && o.apt == "2"; }},
+        // The parts as the address descriptions write them ("CAM11 RUA A COL 01 NIV 1 AP 01").
+        GoodCase{"positionPartsAsText", "--grouping 14 --street A --column 01 --level 1 --apt 01",
+                 [](O o) { return o.street == "A" && o.column == "01" && o.level == "1" && o.apt == "01"; }},
         GoodCase{"languageAndSpreadsheet", "--language 3 --xlsx rows.xlsx",
                  [](O o) { return o.language == 3 && o.xlsxPath == "rows.xlsx" && o.pdfPath == "out.pdf"; }}),
     [](const auto &p) { return std::string(p.param.name); });

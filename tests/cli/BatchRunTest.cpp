@@ -4,6 +4,7 @@
 #include "platform/text/DateTime.h"
 
 #include "tests/cli/BatchArgs.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/XlsxReader.h"
 
@@ -55,14 +56,6 @@ protected:
         p.start(EST03_BATCH_PATH, args);
         EXPECT_TRUE(p.waitForFinished(120000));
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-    }
-
-    static QString pdfText(const QString &path)
-    {
-        QProcess p;
-        p.start("pdftotext", {"-layout", path, "-"});
-        EXPECT_TRUE(p.waitForFinished(30000));
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
 
     QString file(const char *name) const { return out.filePath(QString::fromLatin1(name)); }
@@ -164,7 +157,7 @@ TEST_F(BatchRunTest, PdfAndWorkbookOfOneRun)
     ASSERT_GE(boxes, 0);
     EXPECT_EQ(rows.at(1, boxes).type, "n");
 
-    const QString text = pdfText(file("r.pdf"));
+    const QString text = pdfLayoutText(file("r.pdf"));
     EXPECT_TRUE(text.contains("EST03"));
     for (int row = 1; row < rows.rowCount(); ++row)
         EXPECT_TRUE(text.contains(rows.at(row, description).value.toString()))
@@ -204,7 +197,7 @@ TEST_P(BatchVariants, WritesItsReport)
         return;
     }
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    EXPECT_TRUE(pdfText(file("v.pdf")).contains("EST03"));
+    EXPECT_TRUE(pdfLayoutText(file("v.pdf")).contains("EST03"));
 }
 
 std::vector<VariantCase> allVariants()

@@ -120,20 +120,4 @@ const QString &seededPlant()
     return path;
 }
 
-ScopedEnvironment::ScopedEnvironment(const char *name, const QByteArray &value)
-    : m_name(name)
-    , m_previous(qgetenv(name))
-    , m_wasSet(qEnvironmentVariableIsSet(name))
-{
-    qputenv(name, value);
-}
-
-ScopedEnvironment::~ScopedEnvironment()
-{
-    if (m_wasSet)
-        qputenv(m_name, m_previous);
-    else
-        qunsetenv(m_name);
-}
-
 } // namespace vorna::demo::test

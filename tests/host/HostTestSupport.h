@@ -4,6 +4,7 @@
 
 #include "platform/text/DateTime.h"
 #include "platform/db/sqlite/ConnectionContext.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QList>
 #include <QString>
@@ -62,17 +63,6 @@ void buildPlant(const QString &path, qint64 boxes, quint64 seed);
 /// A 2,000-box plant of seed 7, built once per test program; tests only read it.
 const QString &seededPlant();
 
-/// Sets an environment variable for the lifetime of the object, then restores it.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment(const char *name, const QByteArray &value);
-    ~ScopedEnvironment();
-
-private:
-    const char *m_name;
-    QByteArray m_previous;
-    bool m_wasSet;
-};
+using ::ScopedEnvironment;
 
 } // namespace vorna::demo::test

@@ -3,6 +3,7 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -125,6 +126,82 @@ TEST(VornaHost, RunsWhileTheModalReportWindowIsOpen)
     p.kill();
     p.waitForFinished();
     EXPECT_TRUE(QFile::exists(db));
+}
+
+// ./dev from the source tree, with stand-ins for the build tools and the programs it hands
+// over to, which write down how they were called.
+class DevScript : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        QDir(dir.path()).mkpath("tools");
+        QDir(dir.path()).mkpath("build/bin");
+        QFile ninja(dir.filePath("build/build.ninja")); // configured already
+        ASSERT_TRUE(ninja.open(QIODevice::WriteOnly));
+        for (const char *tool : {"tools/cmake", "tools/ctest", "build/bin/vorna-host"})
+            recorder(tool);
+        // Every package present: nothing to install.
+        writeScript("tools/dpkg-query", "#!/bin/sh\nprintf 'install ok installed'\n");
+    }
+
+    void writeScript(const QString &path, const QByteArray &text)
+    {
+        QFile script(dir.filePath(path));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(text);
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void recorder(const QString &path)
+    {
+        writeScript(path, "#!/bin/sh\necho \"$(basename \"$0\") $*\" >> \"" + dir.filePath("calls").toUtf8() + "\"\n");
+    }
+
+    // Runs ./dev with the arguments; returns the calls the stand-ins saw, one a line.
+    QStringList dev(const QStringList &args)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", dir.filePath("tools") + ":" + env.value("PATH"));
+        env.insert("EST03_BUILD_DIR", dir.filePath("build"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start("bash", QStringList{EST03_SOURCE_PATH "/dev"} + args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QFile calls(dir.filePath("calls"));
+        calls.open(QIODevice::ReadOnly);
+        const QStringList lines = QString::fromUtf8(calls.readAll()).split('\n', Qt::SkipEmptyParts);
+        calls.remove();
+        return lines;
+    }
+
+    QString nproc() const
+    {
+        QProcess p;
+        p.start("nproc", {});
+        p.waitForFinished();
+        return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(DevScript, RunBuildsOnlyWhatItRunsThenStartsTheHost)
+{
+    EXPECT_EQ(dev({"run", "--language", "2"}),
+              (QStringList{"cmake --build " + dir.filePath("build") + " -j " + nproc()
+                               + " --target vorna-host est03 vorna-demo-db",
+                           "vorna-host --language 2"}));
+}
+
+TEST_F(DevScript, TestBuildsEverythingThenRunsCtest)
+{
+    EXPECT_EQ(dev({"test", "-R", "Clock"}),
+              (QStringList{"cmake --build " + dir.filePath("build") + " -j " + nproc(),
+                           "ctest --output-on-failure -j " + nproc() + " -R Clock"}));
 }
 
 } // namespace

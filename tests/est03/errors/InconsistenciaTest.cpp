@@ -5,6 +5,7 @@
 #include "est03/shell/Lifecycle.h"
 #include "est03/shell/LibraryState.h"
 #include "platform/report/Report.h"
+#include "platform/text/DateTime.h"
 
 #include "tests/support/PlantFixture.h"
 #include "tests/support/QtPrinters.h"
@@ -81,6 +82,7 @@ TEST_F(Inconsistencias, GridCountsTheRowsAndTheReportPrintsTheWholeError)
 {
     addInconsistency(7, "SAIDA", longError());
     addInconsistency(8, "ENTRADA", "Conta contábil não encontrada");
+    setServerClock(text::toDays(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6))));
     errors::TF_ProcessarContabilizacaoInconsistencia window;
     auto *grid = window.findChild<QTableWidget *>("cxGrid1");
     ASSERT_NE(grid, nullptr);
@@ -95,6 +97,7 @@ TEST_F(Inconsistencias, GridCountsTheRowsAndTheReportPrintsTheWholeError)
     QStringList errors;
     QString empresa;
     QString periodo;
+    QString emissao;
     double longHeight = 0;
     for (const report::PageItem &item : document.pages[0].items) {
         const auto *text = std::get_if<report::TextItem>(&item);
@@ -107,10 +110,13 @@ TEST_F(Inconsistencias, GridCountsTheRowsAndTheReportPrintsTheWholeError)
             empresa = text->text;
         } else if (text->source == "pplbPeriodo") {
             periodo = text->text;
+        } else if (text->source == "varEmissao") {
+            emissao = text->text;
         }
     }
     EXPECT_EQ(errors, (QStringList{"Conta contábil não encontrada", longError()}));
+    EXPECT_EQ(emissao, "03/02/2001"); // the database's day, as the period's
     EXPECT_GT(longHeight, 3 * 3.4); // wrapped over several lines
     EXPECT_EQ(empresa, window.sEmpresaContabil);
-    EXPECT_EQ(periodo, window.sPeriodoContabil);
+    EXPECT_EQ(periodo, "03/02/2001 a 03/02/2001");
 }

@@ -5,12 +5,15 @@
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PlantFixture.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
 
 #include <dlfcn.h>
+
+#include <optional>
 
 namespace {
 
@@ -139,13 +142,41 @@ TEST_F(ExportsTest, HostComponentOfTheSameNameDoesNotCaptureTheLibrarysQueries)
     vorna::db::Session::defaultSession().closeConnection(other);
 }
 
-TEST_F(ExportsTest, ModalCallWarnsWhenTheClocksDisagree)
+// The user sees the warning; the host learns through the status that no window was shown.
+TEST_F(ExportsTest, ModalCallWarnsWhenTheClocksDisagreeAndReportsNoWindow)
 {
     Est03CallStatus status{};
     dbSync(&status, reinterpret_cast<VornaDbHandle>(handle), nullptr);
     setServerClock(1000.0); // 1902
     EXPECT_EQ(openAndClose(1, &status), "Data/hora do servidor é muito diferente do computador local.");
-    EXPECT_EQ(status.failed, 0);
+    EXPECT_EQ(status.failed, 1);
+    EXPECT_STREQ(status.message, "Data/hora do servidor é muito diferente do computador local.");
+}
+
+// The plant's connection opened with VORNA_SYSDATE set answers that instant for SYSDATE; the
+// library's local clock is the same instant, so a modal window opens however far it is
+// from the wall clock.
+class FixedClockExportsTest : public ExportsTest
+{
+protected:
+    void SetUp() override
+    {
+        clock.emplace("VORNA_SYSDATE", "2001-02-03T04:05:06");
+        ExportsTest::SetUp();
+    }
+
+    std::optional<ScopedEnvironment> clock;
+};
+
+TEST_F(FixedClockExportsTest, ModalWindowOpensOnTheOneFixedClock)
+{
+    Est03CallStatus status{};
+    dbSync(&status, reinterpret_cast<VornaDbHandle>(handle), nullptr);
+    ASSERT_EQ(status.failed, 0) << status.message;
+    EXPECT_EQ(hostValue("SELECT TO_CHAR(SYSDATE, 'YYYY-MM-DD HH24:MI:SS') FROM DUAL").toString(),
+              "2001-02-03 04:05:06");
+    EXPECT_EQ(openAndClose(1, &status), "EST03 - Estoque Físico de Produto Acabado");
+    EXPECT_EQ(status.failed, 0) << status.message;
 }
 
 TEST_F(ExportsTest, NonModalCallReturnsAtOnce)

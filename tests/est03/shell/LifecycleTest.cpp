@@ -8,6 +8,8 @@
 #include "est03/lookup/PesquisaGlobal5.h"
 #include "est03/lookup/PesquisaGlobal5Report.h"
 #include "platform/db/Error.h"
+#include "platform/text/ConversionError.h"
+#include "platform/text/DateTime.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
@@ -18,6 +20,7 @@
 #include "tests/support/PlantFixture.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -54,14 +57,16 @@ protected:
     // Runs a modal call, closing whatever modal window comes up; returns its title. The
     // report window processes events while it is created, so the answer waits for the
     // window to be modal rather than for the first turn of the event loop.
-    QString openModal()
+    QString openModal(bool *opened = nullptr)
     {
         QString shown;
         ModalWatcher watcher([&](QWidget *w) {
             shown = w->windowTitle();
             w->close();
         });
-        openStockReport(true);
+        const bool result = openStockReport(true);
+        if (opened)
+            *opened = result;
         return shown;
     }
 };
@@ -170,8 +175,10 @@ TEST_P(ClockBoundary, ModalWindowOnlyWithinThreeHours)
     RecordingDialogs dialogs;
     syncDatabase(handle);
     setServerClock(GetParam().server);
-    const QString shown = openModal();
+    bool opened = false;
+    const QString shown = openModal(&opened);
     EXPECT_TRUE(F_REstoqueGeral().isNull()); // destroyed when the call returns
+    EXPECT_EQ(opened, GetParam().shown);
     if (GetParam().shown) {
         EXPECT_EQ(shown, "EST03 - Estoque Físico de Produto Acabado");
         EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -191,6 +198,31 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"oneSecondMoreAhead", kLocal + 0.125 + kOneSecond, false},
                       ClockCase{"oneSecondMoreBehind", kLocal - 0.125 - kOneSecond, false}),
     [](const auto &p) { return std::string(p.param.label); });
+
+// VORNA_SYSDATE fixes the plant database's SYSDATE for reproducible runs; the computer's
+// clock the modal check reads is that same instant, however far from the wall clock.
+TEST_F(LifecycleTest, VornaSysdateFixesTheComputersClockToo)
+{
+    libraryState()->localClock = computerClock;
+    const double fixed = text::toDays(QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)));
+    {
+        ScopedEnvironment clock("VORNA_SYSDATE", "2001-02-03T04:05:06");
+        EXPECT_DOUBLE_EQ(computerClock(), fixed);
+        RecordingDialogs dialogs;
+        syncDatabase(handle);
+        setServerClock(fixed);
+        bool opened = false;
+        EXPECT_EQ(openModal(&opened), "EST03 - Estoque Físico de Produto Acabado");
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    }
+    {
+        ScopedEnvironment unset("VORNA_SYSDATE", "");
+        EXPECT_NEAR(computerClock(), text::nowDays(), 1.0 / 24);
+    }
+    ScopedEnvironment wrong("VORNA_SYSDATE", "03/02/2001");
+    EXPECT_THROW(computerClock(), text::ConversionError);
+}
 
 TEST_F(LifecycleTest, NonModalCallsOpenIndependentWindowsWithoutClockCheck)
 {

@@ -202,6 +202,18 @@ TEST_F(HeaderBands, AnAddressByPartsPrintsItsPlaceholders)
     EXPECT_EQ(firstText(doc, "lblEndereco"), "Rua:  <Todas>  Coluna:  <Todas>  Nível:  <Todos>  Apto:  <Todos> ");
 }
 
+// The header's stock moment and every page's emission are the database's clock, which the
+// rows' ages count from, whatever the computer's clock says.
+TEST_F(HeaderBands, TheStockMomentAndTheEmissionAreTheDatabasesClock)
+{
+    choose(0, 0); // analytic: several pages
+    const ReportDocument &doc = window->PreparaRelatorio().generate();
+    ASSERT_GE(doc.pages.size(), 2u);
+    const auto everyPage = [&doc](const char *text) { return QStringList(qsizetype(doc.pages.size()), text); };
+    EXPECT_EQ(printed(doc, "varEstoqueEm"), everyPage("15/12/2026 08:30:00"));
+    EXPECT_EQ(printed(doc, "varEmissao"), everyPage("15/12/2026 08:30"));
+}
+
 TEST_F(HeaderBands, TheLogoIsTheCompanysPicture)
 {
     const ReportDocument &doc = run(0);

@@ -7,6 +7,7 @@
 #include "est03/shell/UVorna.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PdfReader.h"
+#include "tests/support/PdfText.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,14 +18,6 @@
 using namespace stocktest;
 
 namespace {
-
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // Distinct colours in a sample of the picture: a blank window has one or two.
 int colours(const QImage &image)
@@ -65,7 +58,7 @@ TEST_F(ReportOutput, ThePdfHoldsTheReportsTextsAndNumbers)
     vorna::report::Report &r = window->PreparaRelatorio();
     const QString pdf = dir.filePath("grupo.pdf");
     r.writePdf(pdf);
-    const QString text = pdfText(pdf);
+    const QString text = pdfLayoutText(pdf);
     EXPECT_TRUE(text.contains("Estoque Físico por Família e Grupo (Sintético)")) << text.left(400).toStdString();
     EXPECT_TRUE(text.contains("EST03"));
     EXPECT_TRUE(text.contains("0 - <Todas>"));
