@@ -191,6 +191,8 @@ public:
             throw DbError(QStringLiteral("Cannot open database file '%1': %2").arg(path, reason), rc);
         }
         m_db = db;
+        // Before the first read: another program's write lock is waited for from the start.
+        sqlite3_busy_timeout(m_db, 5000);
         try {
             // A file that is not a database only shows itself on first read.
             // LIKE compares case as Oracle's does.
@@ -202,7 +204,6 @@ public:
                                      "SELECT count(*) FROM sqlite_schema",
                                      nullptr, nullptr, nullptr),
                         QStringLiteral("open %1").arg(path));
-            sqlite3_busy_timeout(m_db, 5000);
             // A double-quoted name is a name: one that exists nowhere is an error, not a text.
             sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
             sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
