@@ -48,6 +48,8 @@ bool tryStrToFloat(const QString &text, double *value, const FormatSettings &fs)
     t.replace(dec, u'.');
     bool ok = false;
     const double v = t.toDouble(&ok);
+    // "inf" and "nan" read as doubles, but no typed number is one: they stay texts.
+    ok = ok && std::isfinite(v);
     if (ok && value)
         *value = v;
     return ok;

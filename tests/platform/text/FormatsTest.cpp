@@ -68,7 +68,7 @@ TEST(Formats, TextToValues)
 {
     EXPECT_DOUBLE_EQ(strToFloat(" 12,5 "), 12.5);
     EXPECT_DOUBLE_EQ(strToFloat("-3"), -3.0);
-    for (const char *bad : {"", "12.5", "1,2,3", "abc", "1e"})
+    for (const char *bad : {"", "12.5", "1,2,3", "abc", "1e", "nan", "inf"})
         EXPECT_THROW(strToFloat(bad), ConversionError) << bad;
     EXPECT_EQ(strToInt("42"), 42);
     EXPECT_EQ(strToInt("4294967299"), 4294967299);
@@ -101,7 +101,9 @@ TEST(Formats, TextToValuesWithoutRaising)
     EXPECT_DOUBLE_EQ(number, 123.0);
     EXPECT_TRUE(tryStrToFloat(" 12,5 ", &number));
     EXPECT_DOUBLE_EQ(number, 12.5);
-    for (const char *bad : {"", "12.5", "1,2,3", "abc", "1e", "15/12/2026"}) {
+    // Only finite numbers are numbers: a code or a cell reading "inf" or "nan" is a text.
+    for (const char *bad : {"", "12.5", "1,2,3", "abc", "1e", "15/12/2026", "inf", "INF", "-inf", "nan",
+                            "NaN", "infinity", "1e999"}) {
         number = -1;
         EXPECT_FALSE(tryStrToFloat(bad, &number)) << bad;
         EXPECT_EQ(number, -1) << bad;
