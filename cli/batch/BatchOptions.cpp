@@ -1,5 +1,7 @@
 #include "cli/batch/BatchOptions.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -141,12 +143,25 @@ const std::vector<OptionRule> &optionRules()
 }
 
 // The options that exclude or need one another, once all are read.
+// The same file however the two paths spell it (relative, with "..", through a link).
+bool sameFile(const QString &a, const QString &b)
+{
+    const QFileInfo x(a), y(b);
+    const QString cx = x.canonicalFilePath(), cy = y.canonicalFilePath();
+    if (!cx.isEmpty() && !cy.isEmpty())
+        return cx == cy;
+    return QDir::cleanPath(x.absoluteFilePath()) == QDir::cleanPath(y.absoluteFilePath());
+}
+
 void checkTogether(const BatchOptions &o, const QSet<QString> &given)
 {
     if (o.databasePath.isEmpty())
         throw BadValue{QStringLiteral("--db FILE is required")};
     if (o.pdfPath.isEmpty() && o.xlsxPath.isEmpty())
         throw BadValue{QStringLiteral("nothing to write: give --pdf FILE, --xlsx FILE or both")};
+    // One file for both would be written twice, the workbook over the report.
+    if (!o.pdfPath.isEmpty() && sameFile(o.pdfPath, o.xlsxPath))
+        throw BadValue{QStringLiteral("--pdf and --xlsx name one file: ") + o.pdfPath};
     if (given.contains("--analytic") && given.contains("--synthetic"))
         throw BadValue{QStringLiteral("--analytic and --synthetic exclude each other")};
     const bool position = o.street || o.column || o.level || o.apt;
