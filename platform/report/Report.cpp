@@ -1,24 +1,18 @@
 #include "platform/report/Report.h"
 
 #include "platform/report/Devices.h"
+#include "platform/files/WholeFile.h"
 #include "platform/report/Generator.h"
 #include "platform/report/LayoutLoader.h"
 #include "platform/report/PageSpool.h"
 #include "platform/report/PdfUpdate.h"
 #include "platform/report/SpooledPages.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRandomGenerator>
 #include <QScopeGuard>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace vorna::report {
 
@@ -37,20 +31,6 @@ T &lookup(const QHash<QString, T *> &index, const QString &reportName, const cha
     if (!found)
         throw ReportError(QStringLiteral("Report '%1' has no %2 '%3'").arg(reportName, QLatin1String(kind), name));
     return *found;
-}
-
-// A free hidden name in the target's folder: renamed over the target, the file replaces it
-// at once.
-QString nameBeside(const QString &path)
-{
-    const QFileInfo target(path);
-    QString name;
-    do {
-        name = target.absoluteDir().filePath(QStringLiteral(".%1.%2.part")
-                                                 .arg(target.fileName())
-                                                 .arg(QRandomGenerator::global()->generate(), 0, 36));
-    } while (QFileInfo::exists(name));
-    return name;
 }
 
 } // namespace
@@ -267,7 +247,7 @@ void Report::writePdf(const QString &path)
     const auto failed = [&path](const QString &reason) {
         return ReportError(QStringLiteral("Cannot write the PDF file '%1': %2").arg(path, reason));
     };
-    QFile file(nameBeside(path));
+    QFile file(files::nameBeside(path, QStringLiteral("part")));
     if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
         throw failed(file.errorString());
     auto discard = qScopeGuard([&file] { file.remove(); });
@@ -275,8 +255,6 @@ void Report::writePdf(const QString &path)
     {
         QPdfWriter writer(&file);
         writer.setResolution(300);
-        writer.setTitle(m_info.title.isEmpty() ? m_documentName : m_info.title);
-        writer.setCreator(m_info.creator);
         PaintDeviceSink sink(writer);
         outline = generateTo(sink);
         sink.finish();
@@ -288,9 +266,9 @@ void Report::writePdf(const QString &path)
     file.close();
     if (file.error() != QFileDevice::NoError)
         throw failed(file.errorString());
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw failed(QString::fromLocal8Bit(std::strerror(errno)));
     discard.dismiss();
+    if (const QString reason = files::replaceTarget(file.fileName(), path); !reason.isEmpty())
+        throw failed(reason);
 }
 
 } // namespace vorna::report

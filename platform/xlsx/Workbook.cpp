@@ -1,11 +1,9 @@
 #include "platform/xlsx/Workbook.h"
 
+#include "platform/files/WholeFile.h"
 #include "platform/xlsx/XlsxError.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <xlsxwriter.h>
 
@@ -122,18 +120,6 @@ private:
     lxw_format *m_dateTime = nullptr;
 };
 
-// A name beside the target that no file uses, hidden, so a failed save never shows.
-QString temporaryNameFor(const QString &path)
-{
-    const QFileInfo target(path);
-    QString name;
-    do {
-        name = target.absoluteDir().filePath(
-            QStringLiteral(".%1.%2.tmp").arg(target.fileName(), QString::number(QRandomGenerator::global()->generate(), 36)));
-    } while (QFileInfo::exists(name));
-    return name;
-}
-
 } // namespace
 
 Workbook::Workbook()
@@ -161,7 +147,7 @@ void Workbook::saveAs(const QString &path) const
 {
     if (path.isEmpty())
         throw XlsxError(path, QStringLiteral("no file name"));
-    const QString temporary = temporaryNameFor(path);
+    const QString temporary = files::nameBeside(path, QStringLiteral("tmp"));
     try {
         Writer writer(temporary, path);
         for (const auto &sheet : m_sheets)
@@ -171,11 +157,8 @@ void Workbook::saveAs(const QString &path) const
         QFile::remove(temporary);
         throw;
     }
-    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
-        const int systemError = errno;
-        QFile::remove(temporary);
-        throw XlsxError(path, QString::fromLocal8Bit(std::strerror(systemError)));
-    }
+    if (const QString reason = files::replaceTarget(temporary, path); !reason.isEmpty())
+        throw XlsxError(path, reason);
 }
 
 } // namespace vorna::xlsx
