@@ -41,6 +41,12 @@ void createSchema(sqlite3 *db)
 {
     createTables(db);
     createIndexes(db);
+    usePlantJournal(db);
+}
+
+void usePlantJournal(sqlite3 *db)
+{
+    executeScript(db, "PRAGMA journal_mode = WAL", "journal");
 }
 
 } // namespace vorna::demo

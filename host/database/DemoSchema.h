@@ -20,8 +20,14 @@ void createTables(sqlite3 *db);
 /// insert first. Safe to run again.
 void createIndexes(sqlite3 *db);
 
-/// createTables then createIndexes: an empty plant database ready for hand-made rows.
+/// createTables, createIndexes and usePlantJournal: an empty plant database ready for
+/// hand-made rows.
 void createSchema(sqlite3 *db);
+
+/// Puts the file in write-ahead-log mode, as every plant file is kept: a report's long read
+/// never holds up a writer (a label printer, the scheduler), and readers never wait for one.
+/// The mode is stored in the file, so every later connection finds it.
+void usePlantJournal(sqlite3 *db);
 
 /// The text of one of the schema's SQL files ("schema.sql", "indexes.sql", "session.sql").
 /// Throws vorna::db::DbError when the program holds no such file.

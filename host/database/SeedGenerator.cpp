@@ -1010,8 +1010,8 @@ SeedSummary buildInto(const QString &path, const SeedOptions &options, double no
     // warehouse look alike (about 2,000 boxes each, where a plant's hold from a few thousand
     // to a third of its boxes), and the planner's costs for the company and warehouse
     // filters go wrong with it.
-    executeScript(handle.db, "PRAGMA analysis_limit = 0; ANALYZE; PRAGMA journal_mode = DELETE;",
-                  "statistics");
+    executeScript(handle.db, "PRAGMA analysis_limit = 0; ANALYZE;", "statistics");
+    usePlantJournal(handle.db);
     return summary;
 }
 

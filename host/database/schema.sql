@@ -18,12 +18,8 @@ INSERT INTO DUAL (DUMMY) VALUES ('X');
 -- VORNA: session rows written by the host, company permissions
 ---------------------------------------------------------------------------------------------
 
--- Parameter rows the host leaves for the library ("*BDE*" + key); never seeded.
-CREATE TABLE "VORNA.VORNA_SESSION" (
-    NAME    VARCHAR2(100) NOT NULL,
-    C_VALUE VARCHAR2(4000),
-    N_VALUE NUMBER
-);
+-- VORNA.VORNA_SESSION, the parameter rows the host leaves for the library, belongs to one
+-- session: it is in session.sql.
 
 -- Which companies a database user may see (VORNA.PERMISSAO_EMPRESA). A row for the user
 -- wins over a row for PUBLIC; without a row every registered company is allowed.
@@ -56,14 +52,8 @@ CREATE TABLE "VORNA_FIS.EMPRESA" (
     LOGOTIPO       BLOB                          -- Windows bitmap file image
 );
 
-CREATE TABLE "VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO" (
-    CODIGO_EMPRESA NUMBER,
-    DATA           DATE,
-    CHAVE          NUMBER,
-    ESPECIE        VARCHAR2(30),
-    DOCUMENTO      VARCHAR2(30),
-    DESCRICAO_ERRO VARCHAR2(4000)
-);
+-- VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO, what one session's online accounting found, is
+-- in session.sql.
 
 ---------------------------------------------------------------------------------------------
 -- VORNA_MAT: warehouses, chambers and their addresses, materials, movement species

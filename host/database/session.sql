@@ -1,5 +1,30 @@
 -- Objects private to one connection, created when the host functions are registered on it.
+-- What a session writes lives here and nowhere in the plant file: several programs share one
+-- file, and a user who may only read it still runs every report.
 --
+-- VORNA.VORNA_SESSION: the parameter rows the host leaves for the library ("*BDE*" + key),
+-- read and deleted by the library on the same connection. Another program's rows are never
+-- seen, nor deleted.
+
+CREATE TEMP TABLE IF NOT EXISTS "VORNA.VORNA_SESSION" (
+    NAME    VARCHAR2(100) NOT NULL,
+    C_VALUE VARCHAR2(4000),
+    N_VALUE NUMBER
+);
+
+-- VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO: what the session's online accounting found,
+-- written by PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA, listed by the error dialog and
+-- emptied by it (a global temporary table on the production database).
+
+CREATE TEMP TABLE IF NOT EXISTS "VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO" (
+    CODIGO_EMPRESA NUMBER,
+    DATA           DATE,
+    CHAVE          NUMBER,
+    ESPECIE        VARCHAR2(30),
+    DOCUMENTO      VARCHAR2(30),
+    DESCRICAO_ERRO VARCHAR2(4000)
+);
+
 -- VORNA.CLAUSULA_IN: the IN-list rows a session writes and then reads in its own queries (a
 -- global temporary table on the production database). The library sends numbers and dates
 -- as text under the session's national settings ('12,5', '15/12/2026 08:30:00'); the

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+using vorna::demo::test::HostConnection;
 using vorna::demo::test::RawConnection;
 using vorna::demo::test::seededPlant;
 
@@ -130,7 +131,8 @@ const TableColumns kTables[] = {
 
 TEST(DemoSchema, HasEveryTableAndColumnTheStatementsName)
 {
-    RawConnection plant(seededPlant());
+    // As the host opens it: the session's own tables come with the connection.
+    HostConnection plant(seededPlant());
     for (const TableColumns &t : kTables) {
         const QString sql = QStringLiteral("SELECT %1 FROM \"%2\" LIMIT 0")
                                 .arg(QLatin1String(t.columns), QLatin1String(t.table));

@@ -101,6 +101,29 @@ TEST_F(HostFunctionsTest, CompanyPermissionFollowsTheTable)
 
 const char *const kInsertClause = "INSERT INTO \"VORNA.CLAUSULA_IN\" (CHAVE, %1) VALUES (?, ?)";
 
+TEST_F(HostFunctionsTest, SessionRowsArePrivateToTheirConnection)
+{
+    const char *const insert = "INSERT INTO \"VORNA.VORNA_SESSION\" (NAME, C_VALUE, N_VALUE) "
+                               "VALUES ('*BDE*LANGUAGE', ?, 1)";
+    const char *const count = "SELECT COUNT(*) FROM \"VORNA.VORNA_SESSION\"";
+    {
+        HostConnection first(path);
+        HostConnection second(path);
+        first.value(QString::fromLatin1(insert), {QStringLiteral("1")});
+        second.value(QString::fromLatin1(insert), {QStringLiteral("3")});
+        // Each program deletes what it reads; the other's row stays.
+        first.value("DELETE FROM \"VORNA.VORNA_SESSION\" WHERE NAME LIKE '*BDE*%'");
+        EXPECT_EQ(first.value(QString::fromLatin1(count)).toInt(), 0);
+        EXPECT_EQ(second.value("SELECT C_VALUE FROM \"VORNA.VORNA_SESSION\"").toString(), "3");
+    }
+    // Nothing of it lives in the file.
+    RawConnection raw(path);
+    EXPECT_EQ(raw.value("SELECT COUNT(*) FROM sqlite_schema WHERE name IN "
+                        "('VORNA.VORNA_SESSION', 'VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO')")
+                  .toInt(),
+              0);
+}
+
 TEST_F(HostFunctionsTest, InListRowsArePrivateToTheirConnection)
 {
     {

@@ -302,8 +302,13 @@ TEST(SeededPlant, MasterDataDescribesAPlant)
                           "WHERE E.ID_CAMARA = C.ID_CAMARA)")
                   .toInt(),
               0);
-    // The session table is the host's to fill.
-    EXPECT_EQ(plant.value("SELECT COUNT(*) FROM \"VORNA.VORNA_SESSION\"").toInt(), 0);
+    // What a session writes is no part of the file: it belongs to each connection.
+    EXPECT_EQ(plant.value("SELECT COUNT(*) FROM sqlite_schema WHERE name IN "
+                          "('VORNA.VORNA_SESSION', 'VORNA_FIS.INCONSISTENCIA_CONTABILIZACAO')")
+                  .toInt(),
+              0);
+    // Kept with a write-ahead log: a report's long read never holds up a label printer.
+    EXPECT_EQ(plant.value("PRAGMA journal_mode").toString(), "wal");
 }
 
 TEST(SeedGenerator, ReplacesAnExistingFile)
