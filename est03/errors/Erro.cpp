@@ -2,7 +2,9 @@
 
 #include "est03/errors/ProcessarContabilizacaoInconsistencia.h"
 #include "est03/shell/LibraryQuery.h"
+#include "platform/db/Error.h"
 #include "platform/db/Field.h"
+#include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/ui/LibraryApplication.h"
 
 #include <QClipboard>
@@ -52,6 +54,13 @@ QString mensagemErro(const QString &raw)
     return query.fieldByName(QStringLiteral("mensagem")).asString();
 }
 
+// The engine's result code an error carries; 0 for any other error.
+int codigoDoBanco(const std::exception &error)
+{
+    const auto *database = dynamic_cast<const db::DbError *>(&error);
+    return database ? database->code() : 0;
+}
+
 // Destroyed once the events already posted to it have run.
 void release(QPointer<TF_ProcessarContabilizacaoInconsistencia> &window)
 {
@@ -89,25 +98,26 @@ void TF_Erro::Translate(const std::exception &error)
 {
     const QString raw = QString::fromUtf8(error.what());
     if (!raw.contains(kMarcaContabilizacao)) {
-        ExibeMensagem(raw);
+        ExibeMensagem(raw, codigoDoBanco(error));
         return;
     }
     try {
         ProcessaInconsistencias();
     } catch (const std::exception &failure) {
-        ExibeMensagem(QString::fromUtf8(failure.what()));
+        ExibeMensagem(QString::fromUtf8(failure.what()), codigoDoBanco(failure));
     }
 }
 
-void TF_Erro::ExibeMensagem(const QString &raw)
+void TF_Erro::ExibeMensagem(const QString &raw, int codigo)
 {
     sMensagemTecnica = raw;
     QString mensagem;
     try {
         mensagem = mensagemErro(raw);
     } catch (const std::exception &) {
-        // The database cannot word it (it may be the database that is gone).
-        mensagem = raw;
+        // The database cannot word it (it may be the database that is locked or gone): the
+        // engine's own wording of its failure, else the text as it came.
+        mensagem = db::sqlite::errorWordingOr(codigo, raw);
     }
     ui.Memo1->setPlainText(mensagem);
     exec();

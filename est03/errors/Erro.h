@@ -23,7 +23,8 @@ public:
 
     /// Shows the database's wording of the error modally, or lists the accounting
     /// inconsistencies of a "CTB_ONLINE" error. Never throws: when the database cannot
-    /// word the error (or the accounting path fails), the raw text is shown instead.
+    /// word the error (or the accounting path fails), the engine's Portuguese wording of its
+    /// result code is shown instead, else the raw text.
     void Translate(const std::exception &error);
 
     /// The raw text of the error last shown.
@@ -33,8 +34,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    /// Asks the database for the wording of raw and shows it; raw itself when that fails.
-    void ExibeMensagem(const QString &raw);
+    /// Asks the database for the wording of raw and shows it; when that fails, the engine's
+    /// wording of codigo (the error's result code), else raw itself.
+    void ExibeMensagem(const QString &raw, int codigo);
     void ProcessaInconsistencias();
     void SpeedButton1Click();
     void Copiarinformaestcnicas1Click();

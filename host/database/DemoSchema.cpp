@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/SqlFile.h"
+#include "platform/db/sqlite/SqliteErrors.h"
 
 #include <QString>
 
@@ -17,8 +18,8 @@ void executeScript(sqlite3 *db, const char *script, const char *what)
         return;
     const QString text = message ? QString::fromUtf8(message) : QString::fromUtf8(sqlite3_errstr(rc));
     sqlite3_free(message);
-    throw db::DbError(QStringLiteral("Cannot create the %1 of the demo database: %2")
-                          .arg(QString::fromUtf8(what), text),
+    throw db::DbError(QStringLiteral("Não foi possível criar %1 do banco de dados de demonstração: %2")
+                          .arg(QString::fromUtf8(what), db::sqlite::errorWordingOr(rc, text)),
                       rc);
 }
 
@@ -29,12 +30,12 @@ QByteArray schemaScript(const QString &fileName)
 
 void createTables(sqlite3 *db)
 {
-    executeScript(db, schemaScript(QStringLiteral("schema.sql")).constData(), "tables");
+    executeScript(db, schemaScript(QStringLiteral("schema.sql")).constData(), "as tabelas");
 }
 
 void createIndexes(sqlite3 *db)
 {
-    executeScript(db, schemaScript(QStringLiteral("indexes.sql")).constData(), "indexes");
+    executeScript(db, schemaScript(QStringLiteral("indexes.sql")).constData(), "os índices");
 }
 
 void createSchema(sqlite3 *db)
@@ -46,7 +47,7 @@ void createSchema(sqlite3 *db)
 
 void usePlantJournal(sqlite3 *db)
 {
-    executeScript(db, "PRAGMA journal_mode = WAL", "journal");
+    executeScript(db, "PRAGMA journal_mode = WAL", "o registro de gravações (WAL)");
 }
 
 } // namespace vorna::demo

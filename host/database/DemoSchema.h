@@ -34,7 +34,7 @@ void usePlantJournal(sqlite3 *db);
 QByteArray schemaScript(const QString &fileName);
 
 /// Runs a script of statements separated by semicolons; a failure throws DbError with the
-/// database's message, what naming the script ("tables", "indexes").
+/// database's message, what naming the script in the message's Portuguese ("as tabelas").
 void executeScript(sqlite3 *db, const char *script, const char *what);
 
 } // namespace vorna::demo

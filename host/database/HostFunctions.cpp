@@ -381,7 +381,7 @@ void registerHostFunctions(ConnectionContext &context)
     for (const HostFunction &f : kFunctions)
         context.addFunction(QString::fromUtf8(f.name), f.arguments, f.function, f.deterministic,
                             new SharedState(state), releaseState);
-    executeScript(context.db(), schemaScript(QStringLiteral("session.sql")).constData(), "session objects");
+    executeScript(context.db(), schemaScript(QStringLiteral("session.sql")).constData(), "os objetos da sessão");
 }
 
 } // namespace vorna::demo

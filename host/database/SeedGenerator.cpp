@@ -6,6 +6,7 @@
 #include "host/database/Random.h"
 #include "host/database/SeedCatalog.h"
 #include "platform/db/Error.h"
+#include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteStatement.h"
 
 #include <QDate>
@@ -18,7 +19,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -989,7 +989,8 @@ SeedSummary buildInto(const QString &path, const SeedOptions &options, double no
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &handle.db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK)
-        throw db::DbError(QString::fromUtf8(handle.db ? sqlite3_errmsg(handle.db) : sqlite3_errstr(rc)),
+        throw db::DbError(db::sqlite::errorWordingOr(
+                              rc, QString::fromUtf8(handle.db ? sqlite3_errmsg(handle.db) : sqlite3_errstr(rc))),
                           rc);
     // One transaction without a journal: a failed build is thrown away whole. Each index
     // is made by a scan of the whole box table; mapped, the scans read the file in place
@@ -1000,19 +1001,38 @@ SeedSummary buildInto(const QString &path, const SeedOptions &options, double no
                   "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; "
                   "PRAGMA cache_size = -16384; PRAGMA temp_store = FILE; "
                   "PRAGMA mmap_size = 1073741824;",
-                  "build settings");
+                  "as configurações da carga");
     createTables(handle.db);
-    executeScript(handle.db, "BEGIN", "transaction");
+    executeScript(handle.db, "BEGIN", "a transação da carga");
     const SeedSummary summary = PlantBuilder(handle.db, options, now).build();
-    executeScript(handle.db, "COMMIT", "transaction");
+    executeScript(handle.db, "COMMIT", "a transação da carga");
     createIndexes(handle.db);
     // Statistics from every row: a sample of a few thousand index entries makes every
     // warehouse look alike (about 2,000 boxes each, where a plant's hold from a few thousand
     // to a third of its boxes), and the planner's costs for the company and warehouse
     // filters go wrong with it.
-    executeScript(handle.db, "PRAGMA analysis_limit = 0; ANALYZE;", "statistics");
+    executeScript(handle.db, "PRAGMA analysis_limit = 0; ANALYZE;", "as estatísticas");
     usePlantJournal(handle.db);
     return summary;
+}
+
+// Why the finished file could not take the target's place, in the message's language.
+QString renameFailure(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QStringLiteral("sem permissão para gravar na pasta");
+    case EISDIR:
+        return QStringLiteral("o destino é uma pasta");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("a pasta não existe");
+    default:
+        return QStringLiteral("o arquivo novo não pôde tomar o lugar do destino (erro %1 do sistema)")
+            .arg(error);
+    }
 }
 
 } // namespace
@@ -1037,15 +1057,16 @@ SeedSummary generateDemoDatabase(const SeedOptions &options)
         summary = buildInto(building, options, now);
     } catch (const db::DbError &error) {
         QFile::remove(building);
-        throw db::DbError(QStringLiteral("Cannot write the demo database %1: %2")
+        throw db::DbError(QStringLiteral("Não foi possível gravar o banco de dados de demonstração %1: %2")
                               .arg(target, error.message()),
                           error.code());
     }
     if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(target).constData())
         != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = renameFailure(errno);
         QFile::remove(building);
-        throw db::DbError(QStringLiteral("Cannot write the demo database %1: %2").arg(target, reason));
+        throw db::DbError(QStringLiteral("Não foi possível gravar o banco de dados de demonstração %1: %2")
+                              .arg(target, reason));
     }
     return summary;
 }

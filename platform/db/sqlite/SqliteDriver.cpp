@@ -5,6 +5,7 @@
 #include "platform/db/Session.h"
 #include "platform/db/sqlite/ConnectionContext.h"
 #include "platform/db/sqlite/OracleFunctions.h"
+#include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteStatement.h"
 #include "platform/db/sqlite/Translator.h"
 
@@ -164,6 +165,43 @@ private:
     qint64 m_changes = 0;
 };
 
+// Opens the file and reads its schema, with the connection's settings: the busy timeout
+// before the first read, so another program's write lock is waited for from the start; a
+// file that is not a database only shows itself on that read. LIKE compares case as
+// Oracle's does; memory-mapped reads halve the time of the large stock statements. The
+// handle is left in *db also on failure, for its message.
+int openAndRead(const QByteArray &name, int flags, sqlite3 **db)
+{
+    int rc = sqlite3_open_v2(name.constData(), db, flags, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    sqlite3_busy_timeout(*db, 5000);
+    return sqlite3_exec(*db,
+                        "PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
+                        "PRAGMA mmap_size = 1073741824; SELECT count(*) FROM sqlite_schema",
+                        nullptr, nullptr, nullptr);
+}
+
+// A plant file is kept with a write-ahead log, whose readers share an index file beside it
+// (FILE-shm). Where this user may create nothing in the file's folder and no program has the
+// file open (none left its index there), SQLite cannot read it at all; the file is then read
+// as it stands, which it is: with no index beside it, no log holds anything the file lacks.
+bool needsReadingAsItStands(int rc, sqlite3 *db, const QString &path)
+{
+    const int primary = rc & 0xff;
+    const QFileInfo log(path + QStringLiteral("-wal"));
+    return (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN) && db
+        && sqlite3_db_readonly(db, "main") == 1 && !QFileInfo::exists(path + QStringLiteral("-shm"))
+        && (!log.exists() || log.size() == 0);
+}
+
+// The URI that opens the file as one nobody changes meanwhile (no locks, no log).
+QByteArray unchangingFileUri(const QString &path)
+{
+    QByteArray uri = QFileInfo(path).absoluteFilePath().toUtf8().toPercentEncoding("/");
+    return "file:" + uri + "?immutable=1";
+}
+
 class SqliteConnection : public Connection
 {
 public:
@@ -175,35 +213,26 @@ public:
         if (path.isEmpty())
             path = paramValue(params, QStringLiteral("SERVER NAME"));
         if (path.isEmpty())
-            throw DbError(QStringLiteral("No database file given (DATABASE NAME)"));
+            throw DbError(QStringLiteral("Nenhum arquivo de banco de dados informado (DATABASE NAME)"));
         const bool readOnly = paramValue(params, QStringLiteral("OPEN MODE"))
                                   .compare(QLatin1String("READ ONLY"), Qt::CaseInsensitive) == 0;
         const bool create = paramValue(params, QStringLiteral("CREATE"))
                                 .compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
         const int flags = readOnly ? SQLITE_OPEN_READONLY
                                    : SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-        sqlite3 *db = nullptr;
-        const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
-        if (rc != SQLITE_OK) {
-            const QString reason = db ? QString::fromUtf8(sqlite3_errmsg(db))
-                                      : QString::fromUtf8(sqlite3_errstr(rc));
-            sqlite3_close(db);
-            throw DbError(QStringLiteral("Cannot open database file '%1': %2").arg(path, reason), rc);
+        int rc = openAndRead(path.toUtf8(), flags, &m_db);
+        if (needsReadingAsItStands(rc, m_db, path)) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            rc = openAndRead(unchangingFileUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, &m_db);
         }
-        m_db = db;
-        // Before the first read: another program's write lock is waited for from the start.
-        sqlite3_busy_timeout(m_db, 5000);
+        if (rc != SQLITE_OK) {
+            const QString reason = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db))
+                                        : QString::fromUtf8(sqlite3_errstr(rc));
+            sqlite3_close(m_db);
+            throw cannotOpen(path, rc, reason);
+        }
         try {
-            // A file that is not a database only shows itself on first read.
-            // LIKE compares case as Oracle's does.
-            // Memory-mapped reads halve the time of the large stock statements.
-            checkResult(m_db,
-                        sqlite3_exec(m_db,
-                                     "PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
-                                     "PRAGMA mmap_size = 1073741824; "
-                                     "SELECT count(*) FROM sqlite_schema",
-                                     nullptr, nullptr, nullptr),
-                        QStringLiteral("open %1").arg(path));
             // A double-quoted name is a name: one that exists nowhere is an error, not a text.
             sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
             sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -215,8 +244,7 @@ public:
         } catch (const DbError &e) {
             m_context.reset();
             sqlite3_close_v2(m_db);
-            throw DbError(QStringLiteral("Cannot open database file '%1': %2").arg(path, e.message()),
-                          e.code());
+            throw cannotOpen(path, e.code(), e.message());
         }
     }
 
@@ -276,6 +304,13 @@ public:
     }
 
 private:
+    static DbError cannotOpen(const QString &path, int code, const QString &reason)
+    {
+        return DbError(QStringLiteral("Não foi possível abrir o banco de dados '%1': %2")
+                           .arg(path, errorWordingOr(code, reason)),
+                       code);
+    }
+
     void run(const char *sql)
     {
         checkResult(m_db, sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), QString::fromUtf8(sql));
