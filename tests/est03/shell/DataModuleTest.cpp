@@ -122,6 +122,77 @@ TEST_F(DataModuleTest, OnlyPrefixedRowsAreReadAndDeleted)
     EXPECT_EQ(hostValue("SELECT COUNT(*) FROM vorna.vorna_session").toInt(), 3);
 }
 
+// Another program on the same plant file, through a connection of its own: a scheduler, a
+// second user, a file opened read-only. Its session rows are written as the host writes them.
+class OtherProgram
+{
+public:
+    OtherProgram(const QString &path, const QString &openMode)
+        : m_handle(db::Session::defaultSession().openConnection(
+              "SQLITE", {"DATABASE NAME=" + path, "OPEN MODE=" + openMode, "USER NAME=OUTRO"}))
+        , m_database(m_databases, "OTHER")
+    {
+        m_database.bind(m_handle);
+    }
+
+    ~OtherProgram()
+    {
+        m_database.unbind();
+        db::Session::defaultSession().closeConnection(m_handle);
+    }
+
+    db::Connection *handle() const { return m_handle; }
+
+    void writeRow(const char *name, const char *value, int order)
+    {
+        db::Query q(m_databases, "OTHER");
+        q.setSqlText("INSERT INTO vorna.vorna_session (name, c_value, n_value) VALUES (:N, :V, :O)");
+        q.paramByName("N").setAsString(QString::fromLatin1(name));
+        q.paramByName("V").setAsString(QString::fromLatin1(value));
+        q.paramByName("O").setAsInteger(order);
+        q.execSql();
+    }
+
+    int sessionRows()
+    {
+        db::Query q(m_databases, "OTHER");
+        q.setSqlText("SELECT COUNT(*) FROM vorna.vorna_session");
+        q.open();
+        return int(q.field(0).asInteger());
+    }
+
+private:
+    db::Connection *m_handle;
+    db::DatabaseList m_databases;
+    db::Database m_database;
+};
+
+TEST_F(DataModuleTest, EachProgramReadsAndDeletesOnlyItsOwnSessionRows)
+{
+    OtherProgram scheduler(path, "READ/WRITE");
+    scheduler.writeRow("*BDE*LANGUAGE", "3", 1);
+    writeRows({{"*BDE*LANGUAGE", "2", 1}});
+    module->bindToHost(handle);
+    EXPECT_EQ(module->Database1.params(), QStringList{"LANGUAGE=2"});
+    EXPECT_EQ(bdeRows(), 0);
+    EXPECT_EQ(scheduler.sessionRows(), 1); // the scheduler's row was neither read nor deleted
+
+    module->bindToHost(scheduler.handle());
+    EXPECT_EQ(module->Database1.params(), QStringList{"LANGUAGE=3"});
+    EXPECT_EQ(scheduler.sessionRows(), 0);
+}
+
+TEST_F(DataModuleTest, SessionRowsTravelOnAConnectionThatMayOnlyRead)
+{
+    OtherProgram reader(path, "READ ONLY");
+    reader.writeRow("*BDE*LANGUAGE", "2", 1);
+    reader.writeRow("*BDE*DEFAULT COMPANY", "4", 2);
+    module->bindToHost(reader.handle());
+    EXPECT_EQ(module->Database1.params(), (QStringList{"LANGUAGE=2", "DEFAULT COMPANY=4"}));
+    EXPECT_EQ(ui::LanguageDispatcher::instance().activeLanguage(), 2);
+    EXPECT_EQ(reader.sessionRows(), 0);
+}
+
 TEST_F(DataModuleTest, SecondSyncWithoutRowsEmptiesTheList)
 {
     writeRows({{"*BDE*LANGUAGE", "3", 1}});
