@@ -36,6 +36,8 @@ protected:
         sqlite3 *raw = nullptr;
         ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
         vorna::demo::createSchema(raw);
+        if (rollbackJournal)
+            ASSERT_EQ(sqlite3_exec(raw, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
         handle = vorna::db::Session::defaultSession().openConnection(
             "SQLITE", {"DATABASE NAME=" + path, "USER NAME=PLANTA"});
@@ -85,6 +87,9 @@ protected:
         vorna::db::sqlite::contextOfConnection(*handle)->clock = [days] { return days; };
     }
 
+    /// Set before SetUp for a file kept with the rollback journal rather than the plant's
+    /// write-ahead log (a file of an older build): there a writer's lock keeps readers out.
+    bool rollbackJournal = false;
     QTemporaryDir dir;
     QString path;
     vorna::db::Connection *handle = nullptr;

@@ -3,9 +3,11 @@
 #include "est03/shell/LibraryQuery.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/Lifecycle.h"
+#include "est03/stock/REstoqueGeral.h"
 #include "platform/db/Error.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include "tests/support/ActiveWindow.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PlantFixture.h"
 #include "tests/support/QtPrinters.h"
@@ -17,7 +19,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest/QTest>
+
+#include <sqlite3.h>
 
 using namespace vorna;
 using namespace vorna::est03;
@@ -287,6 +292,111 @@ INSTANTIATE_TEST_SUITE_P(
     Table, DatabaseGone,
     ::testing::Values(FailureCase{"ordinaryError", "ORA-00001: unique constraint (VORNA.PK_CAMARA) violated", true},
                       FailureCase{"accountingError", "ORA-20900: CTB_ONLINE - falha", false}),
+    [](const auto &p) { return std::string(p.param.label); });
+
+// Another program that takes the plant file for itself: while it holds its lock nobody
+// reads, the database's wording function included.
+class ExclusiveHolder
+{
+public:
+    explicit ExclusiveHolder(const QString &path)
+    {
+        sqlite3_open(path.toUtf8().constData(), &m_db);
+        m_rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    }
+    ~ExclusiveHolder() { sqlite3_close(m_db); }
+    int result() const { return m_rc; }
+
+private:
+    sqlite3 *m_db = nullptr;
+    int m_rc = SQLITE_ERROR;
+};
+
+// A plant file kept with the rollback journal, where a writer's exclusive lock keeps every
+// reader out (with the write-ahead log a report reads on).
+class LockedPlant : public ErroTest
+{
+protected:
+    LockedPlant() { rollbackJournal = true; }
+};
+
+TEST_F(LockedPlant, APreviewWhileAnotherProgramLocksTheDatabaseIsWordedInPortuguese)
+{
+    stock::TF_REstoqueGeral window;
+    ASSERT_TRUE(showActive(window));
+    ExclusiveHolder other(path);
+    ASSERT_EQ(other.result(), SQLITE_OK);
+    // The plant's wait for a lock is five seconds; the test need not sit it out each time.
+    sqlite3_busy_timeout(vorna::db::sqlite::contextOfConnection(*handle)->db(), 100);
+    QStringList memos;
+    QStringList technical;
+    ModalWatcher watcher([&](QWidget *dialog) {
+        if (dialog->objectName() == "F_Erro") {
+            memos << memo();
+            technical << erro().mensagemTecnica();
+        }
+        dialog->close();
+    });
+    window.findChild<QToolButton *>("B_Visualiza")->click();
+    ASSERT_FALSE(memos.isEmpty()) << qPrintable(watcher.shown.join(", "));
+    for (int i = 0; i < memos.size(); ++i) {
+        EXPECT_EQ(memos[i], "banco de dados bloqueado por outro programa");
+        // The engine's own text stays in the technical details.
+        EXPECT_TRUE(technical[i].contains("database is locked")) << qPrintable(technical[i]);
+    }
+}
+
+struct EngineWordingCase
+{
+    const char *label;
+    int code;
+    const char *shown;
+};
+
+void PrintTo(const EngineWordingCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
+class EngineWording : public ErroTest, public ::testing::WithParamInterface<EngineWordingCase>
+{
+};
+
+// Without its database the dialog cannot ask for the wording: an engine failure it knows by
+// its code is worded in Portuguese alone, anything else shown as it came.
+TEST_P(EngineWording, AFailureOfTheEngineIsWordedByItsCode)
+{
+    const EngineWordingCase &c = GetParam();
+    db::Session::defaultSession().closeConnection(handle);
+    const QString raw = "engine text\n\nSQL: SELECT 1 FROM DUAL";
+    QString shownInMemo;
+    ModalWatcher watcher([&](QWidget *window) {
+        shownInMemo = memo();
+        window->close();
+    });
+    erro().Translate(db::DbError("engine text", c.code, "SELECT 1 FROM DUAL"));
+    EXPECT_EQ(shownInMemo, c.shown ? QString::fromUtf8(c.shown) : raw);
+    EXPECT_EQ(erro().mensagemTecnica(), raw);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EngineWording,
+    ::testing::Values(
+        EngineWordingCase{"busy", SQLITE_BUSY, "banco de dados bloqueado por outro programa"},
+        EngineWordingCase{"busySnapshot", SQLITE_BUSY_SNAPSHOT, "banco de dados bloqueado por outro programa"},
+        EngineWordingCase{"locked", SQLITE_LOCKED, "tabela bloqueada por outra operação desta conexão"},
+        EngineWordingCase{"readOnly", SQLITE_READONLY,
+                          "banco de dados somente para leitura: não é permitido gravar nele"},
+        EngineWordingCase{"diskFull", SQLITE_FULL, "disco cheio: não há espaço para gravar no banco de dados"},
+        EngineWordingCase{"ioError", SQLITE_IOERR_READ, "erro de leitura ou gravação no disco do banco de dados"},
+        EngineWordingCase{"cannotOpen", SQLITE_CANTOPEN,
+                          "o arquivo do banco de dados não pode ser aberto (não existe, ou falta "
+                          "permissão no arquivo ou na pasta)"},
+        EngineWordingCase{"corrupt", SQLITE_CORRUPT, "o arquivo do banco de dados está danificado"},
+        EngineWordingCase{"notADatabase", SQLITE_NOTADB, "o arquivo não é um banco de dados"},
+        EngineWordingCase{"statementError", SQLITE_ERROR, nullptr},
+        EngineWordingCase{"constraint", SQLITE_CONSTRAINT_UNIQUE, nullptr},
+        EngineWordingCase{"refusedByTheEngine", 0, nullptr}),
     [](const auto &p) { return std::string(p.param.label); });
 
 } // namespace
