@@ -61,13 +61,15 @@ TEST(DemoDbCli, BadArgumentsExplainThemselves)
     }
 }
 
-TEST(DemoDbCli, UnwritableFileIsNamed)
+TEST(DemoDbCli, UnwritableFileIsNamedInPortuguese)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath("no-such-folder/plant.db");
     const ToolRun run = runTool({"--boxes", "5", "--out", out});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(out)) << qPrintable(run.err);
+    EXPECT_EQ(run.err, "vorna-demo-db: Não foi possível gravar o banco de dados de demonstração " + out
+                           + ": o arquivo do banco de dados não pode ser aberto (não existe, ou falta "
+                             "permissão no arquivo ou na pasta)\n");
 }
 
 TEST(DemoDbCli, BuildsTheDatabaseAsked)
