@@ -40,7 +40,8 @@ protected:
             ASSERT_EQ(sqlite3_exec(raw, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(raw);
         handle = vorna::db::Session::defaultSession().openConnection(
-            "SQLITE", {"DATABASE NAME=" + path, "USER NAME=PLANTA"});
+            "SQLITE", {"DATABASE NAME=" + path, "USER NAME=PLANTA",
+                       readOnlyConnection ? "OPEN MODE=READ ONLY" : "OPEN MODE=READ/WRITE"});
         host = std::make_unique<vorna::db::Database>(hostDatabases, "HOST_DB");
         host->bind(handle);
     }
@@ -90,6 +91,8 @@ protected:
     /// Set before SetUp for a file kept with the rollback journal rather than the plant's
     /// write-ahead log (a file of an older build): there a writer's lock keeps readers out.
     bool rollbackJournal = false;
+    /// Set before SetUp for a host connection that may only read the file.
+    bool readOnlyConnection = false;
     QTemporaryDir dir;
     QString path;
     vorna::db::Connection *handle = nullptr;

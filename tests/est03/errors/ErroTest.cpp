@@ -230,6 +230,28 @@ TEST_F(ErroTest, AccountingErrorListsTheRecordedInconsistenciesThenClearsThem)
               nullptr);
 }
 
+// The inconsistencies are the session's own: a connection that may only read the plant file
+// records, lists and clears them as any other.
+class ReadOnlyConnection : public ErroTest
+{
+protected:
+    ReadOnlyConnection() { readOnlyConnection = true; }
+};
+
+TEST_F(ReadOnlyConnection, AccountingErrorListsAndClearsTheSessionsInconsistencies)
+{
+    registraInconsistencia(1, 46370, 20, "SAIDA", "Conta contábil não informada");
+    int listed = 0;
+    ModalWatcher watcher([&](QWidget *window) {
+        listed = window->findChild<QTableWidget *>("cxGrid1")->rowCount();
+        window->close();
+    });
+    failingHandler("BEGIN VORNA_FIS.PKG_INCONSISTENCIA_CONTABIL.VERIFICA_INCONSISTENCIA; END;");
+    EXPECT_EQ(watcher.shown, QStringList{"F_ProcessarContabilizacaoInconsistencia"});
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(inconsistencyRows(), 0);
+}
+
 TEST_F(ErroTest, AccountingErrorWithNothingRecordedShowsNothingAndLeavesTheLastError)
 {
     ModalWatcher watcher;
