@@ -194,8 +194,14 @@ Output *SharedPlantTest::alone = nullptr;
 
 TEST_F(SharedPlantTest, ALabelPrinterWritesEveryBoxWhileALongAnalyticReportReads)
 {
+    // A plant whose analytic report reads for seconds: far longer than the printer waits.
     const QString db = file("plant.db");
-    ASSERT_TRUE(QFile::copy(plant(), db));
+    vorna::demo::SeedOptions seed;
+    seed.boxes = 200000;
+    seed.seed = 1;
+    seed.outPath = db;
+    seed.now = vorna::text::toDays(QDateTime::fromString(kPlantNow, Qt::ISODate));
+    vorna::demo::generateDemoDatabase(seed);
     PlantWriter printer(db);
     const qint64 before = printer.count(kCountBoxes);
     ASSERT_GT(before, 0);
