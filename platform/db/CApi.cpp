@@ -36,7 +36,7 @@ extern "C" VornaDbHandle vorna_db_open(const char *driver, const char *params, c
     } catch (const std::exception &e) {
         report(error, errorSize, e.what());
     } catch (...) {
-        report(error, errorSize, "Unknown error opening the database");
+        report(error, errorSize, "Erro desconhecido ao abrir o banco de dados");
     }
     return nullptr;
 }
@@ -50,7 +50,7 @@ extern "C" int vorna_db_close(VornaDbHandle handle, char *error, size_t errorSiz
     } catch (const std::exception &e) {
         report(error, errorSize, e.what());
     } catch (...) {
-        report(error, errorSize, "Unknown error closing the database");
+        report(error, errorSize, "Erro desconhecido ao fechar o banco de dados");
     }
     return -1;
 }

@@ -29,7 +29,7 @@ Connection *Session::openConnection(const QString &driverName, const QStringList
 {
     auto it = m_drivers.constFind(driverName.toUpper());
     if (it == m_drivers.constEnd())
-        throw DbError(QStringLiteral("Database driver '%1' is not available (drivers: %2)")
+        throw DbError(QStringLiteral("O driver de banco de dados '%1' não está disponível (drivers: %2)")
                           .arg(driverName, driverNames().join(QStringLiteral(", "))));
     m_connections.push_back((*it)(params));
     return m_connections.back().get();

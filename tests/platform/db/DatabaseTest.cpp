@@ -101,7 +101,12 @@ TEST_F(EngineTest, FilesThatCannotBeOpenedAreNamed)
             EXPECT_TRUE(e.message().contains(file)) << e.message().toStdString();
         }
     }
-    EXPECT_THROW(session().openConnection("NO_DRIVER", {}), DbError);
+    try {
+        session().openConnection("NO_DRIVER", {});
+        ADD_FAILURE() << "opened";
+    } catch (const DbError &e) {
+        EXPECT_EQ(e.message(), "O driver de banco de dados 'NO_DRIVER' não está disponível (drivers: SQLITE)");
+    }
 }
 
 TEST_F(EngineTest, CInterfaceOpensAndClosesByDriverName)
