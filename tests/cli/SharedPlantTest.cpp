@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -118,37 +119,46 @@ class SharedPlantTest : public ::testing::Test
 {
 protected:
     // One plant for the suite, large enough that an analytic report of every warehouse reads
-    // for a while, and the output of one run alone to compare the others with.
-    static void SetUpTestSuite()
+    // for a while, made on first use.
+    static QString plant()
     {
-        plantDir = new QTemporaryDir;
-        // Other users (the reader who may only read) reach the plant and the outputs.
-        QFile::setPermissions(plantDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                    | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
-                                                    | QFile::ExeGroup);
-        vorna::demo::SeedOptions seed;
-        seed.boxes = 60000;
-        seed.seed = 1;
-        seed.outPath = plantDir->filePath("plant.db");
-        seed.now = vorna::text::toDays(QDateTime::fromString(kPlantNow, Qt::ISODate));
-        vorna::demo::generateDemoDatabase(seed);
-        const QString pdf = plantDir->filePath("alone.pdf");
-        const QString xlsx = plantDir->filePath("alone.xlsx");
-        auto p = start(plant(), pdf, xlsx);
-        const Outcome r = finish(*p);
-        ASSERT_EQ(r.status, 0) << qPrintable(r.err);
-        alone = new Output(readOutput(pdf, xlsx));
+        if (!plantDir) {
+            plantDir = new QTemporaryDir;
+            // Other users (the reader who may only read) reach the plant.
+            QFile::setPermissions(plantDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                        | QFile::ReadOther | QFile::ExeOther
+                                                        | QFile::ReadGroup | QFile::ExeGroup);
+            vorna::demo::SeedOptions seed;
+            seed.boxes = 60000;
+            seed.seed = 1;
+            seed.outPath = plantDir->filePath("plant.db");
+            seed.now = vorna::text::toDays(QDateTime::fromString(kPlantNow, Qt::ISODate));
+            vorna::demo::generateDemoDatabase(seed);
+        }
+        return plantDir->filePath("plant.db");
+    }
+
+    // What one run alone on the plant writes, to compare the others with; made on first use.
+    static const Output &alone()
+    {
+        if (!aloneOutput) {
+            const QString pdf = QFileInfo(plant()).dir().filePath("alone.pdf");
+            const QString xlsx = QFileInfo(plant()).dir().filePath("alone.xlsx");
+            auto p = start(plant(), pdf, xlsx);
+            const Outcome r = finish(*p);
+            EXPECT_EQ(r.status, 0) << qPrintable(r.err);
+            aloneOutput = new Output(readOutput(pdf, xlsx));
+        }
+        return *aloneOutput;
     }
 
     static void TearDownTestSuite()
     {
-        delete alone;
-        alone = nullptr;
+        delete aloneOutput;
+        aloneOutput = nullptr;
         delete plantDir;
         plantDir = nullptr;
     }
-
-    static QString plant() { return plantDir->filePath("plant.db"); }
 
     // The analytic report of every warehouse, to both files; started, not waited for.
     static std::unique_ptr<QProcess> start(const QString &db, const QString &pdf, const QString &xlsx,
@@ -186,11 +196,11 @@ protected:
 
     QTemporaryDir out;
     static QTemporaryDir *plantDir;
-    static Output *alone;
+    static Output *aloneOutput;
 };
 
 QTemporaryDir *SharedPlantTest::plantDir = nullptr;
-Output *SharedPlantTest::alone = nullptr;
+Output *SharedPlantTest::aloneOutput = nullptr;
 
 TEST_F(SharedPlantTest, ALabelPrinterWritesEveryBoxWhileALongAnalyticReportReads)
 {
@@ -248,8 +258,8 @@ TEST_F(SharedPlantTest, FourReportsStartedTogetherWriteWhatOneAloneWrites)
     }
     for (int i = 0; i < 4; ++i) {
         const Output o = readOutput(file(QString("r%1.pdf").arg(i)), file(QString("r%1.xlsx").arg(i)));
-        EXPECT_TRUE(o.pdf == alone->pdf) << "run " << i << "'s PDF differs";
-        expectSameSheets(o.sheets, alone->sheets);
+        EXPECT_TRUE(o.pdf == alone().pdf) << "run " << i << "'s PDF differs";
+        expectSameSheets(o.sheets, alone().sheets);
     }
 }
 
@@ -295,8 +305,8 @@ TEST_P(ReadOnlyPlant, RunsEveryReportAsOnAWritableFile)
     QFile::setPermissions(plantFolder.path(), readAll | enter | writeAll); // to be removed
     ASSERT_EQ(r.status, 0) << qPrintable(r.err);
     const Output o = readOutput(file("r.pdf"), file("r.xlsx"));
-    EXPECT_TRUE(o.pdf == alone->pdf) << "the PDF differs from a writable file's";
-    expectSameSheets(o.sheets, alone->sheets);
+    EXPECT_TRUE(o.pdf == alone().pdf) << "the PDF differs from a writable file's";
+    expectSameSheets(o.sheets, alone().sheets);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadOnlyPlant,
