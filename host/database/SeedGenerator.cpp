@@ -1061,6 +1061,10 @@ SeedSummary generateDemoDatabase(const SeedOptions &options)
                               .arg(target, error.message()),
                           error.code());
     }
+    // A log or journal left beside the older file belongs to it: opened beside the new one,
+    // SQLite would replay the older file's pages over it.
+    for (const char *suffix : {"-wal", "-shm", "-journal"})
+        QFile::remove(target + QLatin1String(suffix));
     if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(target).constData())
         != 0) {
         const QString reason = renameFailure(errno);

@@ -325,6 +325,36 @@ TEST(SeedGenerator, ReplacesAnExistingFile)
     EXPECT_FALSE(QFile::exists(path + ".building"));
 }
 
+TEST(SeedGenerator, ReplacingAFileLeavesNoneOfItsLogBehind)
+{
+    // A writer of the older file stopped with its log unmerged: the log left beside it
+    // belongs to that file and must not be replayed over the new one.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plant.db");
+    buildPlant(path, 25, 3);
+    QByteArray hotLog;
+    {
+        RawConnection writer(path);
+        writer.exec("PRAGMA wal_autocheckpoint = 0");
+        writer.exec("UPDATE \"VORNA_PCP.LOTE_ENTRADA\" SET PESO = PESO + 1");
+        writer.exec("DELETE FROM \"VORNA_PCP.LOTE_ENTRADA\" WHERE ROWID % 2 = 0");
+        QFile log(path + "-wal");
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        hotLog = log.readAll();
+    }
+    ASSERT_FALSE(hotLog.isEmpty());
+    QFile left(path + "-wal");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write(hotLog);
+    left.close();
+
+    buildPlant(path, 30, 4);
+    EXPECT_FALSE(QFile::exists(path + "-wal") && QFile(path + "-wal").size() == hotLog.size());
+    RawConnection plant(path);
+    EXPECT_EQ(plant.value("PRAGMA integrity_check").toString(), "ok");
+    EXPECT_EQ(plant.value("SELECT COUNT(*) FROM \"VORNA_PCP.LOTE_ENTRADA\"").toInt(), 30);
+}
+
 TEST(SeedGenerator, WithoutBoxesWritesTheMasterDataOnly)
 {
     QTemporaryDir dir;
