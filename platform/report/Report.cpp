@@ -1,6 +1,8 @@
 #include "platform/report/Report.h"
 
 #include "platform/report/Devices.h"
+#include "platform/files/DescriptorDevice.h"
+#include "platform/files/SystemReason.h"
 #include "platform/files/WholeFile.h"
 #include "platform/report/Generator.h"
 #include "platform/report/LayoutLoader.h"
@@ -12,7 +14,6 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScopeGuard>
 
 namespace vorna::report {
 
@@ -242,33 +243,36 @@ void Report::printToPrinter(bool showDialog)
 // appended to the finished file, before it takes the target's name.
 void Report::writePdf(const QString &path)
 {
-    if (path.isEmpty())
-        throw ReportError(QStringLiteral("Report '%1': no PDF file name").arg(name()));
     const auto failed = [&path](const QString &reason) {
-        return ReportError(QStringLiteral("Cannot write the PDF file '%1': %2").arg(path, reason));
+        return ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(path, reason));
     };
-    QFile file(files::nameBeside(path, QStringLiteral("part")));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
-        throw failed(file.errorString());
-    auto discard = qScopeGuard([&file] { file.remove(); });
-    std::vector<OutlineEntry> outline;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(300);
-        PaintDeviceSink sink(writer);
-        outline = generateTo(sink);
-        sink.finish();
+    if (path.isEmpty())
+        throw ReportError(QStringLiteral("Relatório '%1': nenhum nome de arquivo PDF").arg(name()));
+    try {
+        files::WholeFile file(path, QStringLiteral("part"));
+        files::DescriptorDevice device(file.descriptor());
+        device.open(QIODevice::ReadWrite);
+        std::vector<OutlineEntry> outline;
+        {
+            QPdfWriter writer(&device);
+            writer.setResolution(300);
+            PaintDeviceSink sink(writer);
+            outline = generateTo(sink);
+            sink.finish();
+        }
+        if (device.flush()) {
+            DocumentInfo info = m_info;
+            if (info.title.isEmpty())
+                info.title = m_documentName;
+            appendPdfUpdate(device, info, outline);
+        }
+        device.close();
+        if (device.errorNumber() != 0)
+            throw failed(files::systemReason(device.errorNumber()));
+        file.commit();
+    } catch (const files::FileError &error) {
+        throw failed(error.reason());
     }
-    DocumentInfo info = m_info;
-    if (info.title.isEmpty())
-        info.title = m_documentName;
-    appendPdfUpdate(file, info, outline);
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw failed(file.errorString());
-    discard.dismiss();
-    if (const QString reason = files::replaceTarget(file.fileName(), path); !reason.isEmpty())
-        throw failed(reason);
 }
 
 } // namespace vorna::report

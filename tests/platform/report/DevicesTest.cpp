@@ -14,6 +14,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 using namespace vorna::report;
 using reporttest::PdfWord;
 using reporttest::readPdfWords;
@@ -161,23 +163,40 @@ TEST_F(Devices, PdfFileEmbedsItsFontsAndCarriesTheDocumentName)
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595 x 842 pts \\(A4\\)"))) << info.toStdString();
 }
 
+// The reasons are the program's own, in Portuguese whatever the system's language; a
+// write-protected file stays as it was, also for root.
 TEST_F(Devices, PdfPathThatCannotBeWrittenFailsWithPathAndReason)
 {
     auto report = stockReport(false, false);
+    const QString protectedPdf = file("protected.pdf");
+    {
+        QFile old(protectedPdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("%PDF-1.4 kept");
+    }
+    ASSERT_TRUE(QFile::setPermissions(protectedPdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString pipe = file("pipe.pdf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct
     {
         QString path;
-        const char *reason;
+        QString reason;
     } cases[] = {
-        {"/nonexistent-folder/stock.pdf", "No such file or directory"},
-        {dir.path(), "Is a directory"},
+        {"/nonexistent-folder/stock.pdf", "A pasta '/nonexistent-folder' não existe"},
+        {dir.path(), "É uma pasta"},
+        {protectedPdf, "O arquivo está protegido contra gravação"},
+        {pipe, "Não é um arquivo comum"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(reporttest::reportErrorOf([&] { report->writePdf(c.path); }),
-                  QStringLiteral("Cannot write the PDF file '%1': %2").arg(c.path, c.reason));
+                  QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(c.path, c.reason));
     }
+    QFile kept(protectedPdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "%PDF-1.4 kept");
+    EXPECT_TRUE(QDir(dir.path()).entryList({".protected.pdf*", ".pipe.pdf*"}, QDir::Files | QDir::Hidden).isEmpty());
     report->setDeviceType(DeviceType::PDFFile);
-    EXPECT_EQ(reporttest::reportErrorOf([&] { report->print(); }), "Report 'rptStock': no PDF file name");
+    EXPECT_EQ(reporttest::reportErrorOf([&] { report->print(); }), "Relatório 'rptStock': nenhum nome de arquivo PDF");
 }
 
 // The file is written beside its target and takes its name only when complete: a run that
@@ -317,7 +336,7 @@ TEST(PdfUpdate, RefusesWhatIsNotAPdfFileItCanRead)
         buffer.setData(bytes);
         ASSERT_TRUE(buffer.open(QIODevice::ReadWrite));
         EXPECT_TRUE(reporttest::reportErrorOf([&] { appendPdfUpdate(buffer, {"x", {}, {}, {}}, {}); })
-                        .startsWith("The PDF file cannot be completed: "));
+                        .startsWith("O arquivo PDF não pode ser completado: "));
         EXPECT_EQ(buffer.data(), bytes) << "nothing appended";
     }
 }
