@@ -40,7 +40,12 @@ void Sheet::writeText(int row, int column, const QString &text)
 {
     Cell &cell = append(row, column, Kind::Text);
     cell.textOffset = std::uint32_t(m_texts.size());
-    m_texts += text.toUtf8();
+    // Texts are kept NUL-terminated; a NUL inside one takes the escape the file format
+    // defines, as libxlsxwriter writes the other control characters, instead of ending it.
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.contains('\0'))
+        utf8.replace(QByteArray(1, '\0'), QByteArrayLiteral("_x0000_"));
+    m_texts += utf8;
     m_texts += '\0';
 }
 
