@@ -36,8 +36,10 @@ mode_t checkTarget(const QString &target)
             throw FileError(QStringLiteral("Não é um arquivo comum"));
         // Root may write anything; a file without write permission is still the owner's word
         // that it should stay as it is.
-        if ((st.st_mode & 0222) == 0 || ::access(encoded(target).constData(), W_OK) != 0)
+        if ((st.st_mode & 0222) == 0)
             throw FileError(QStringLiteral("O arquivo está protegido contra gravação"));
+        if (::access(encoded(target).constData(), W_OK) != 0)
+            throw FileError(errno == EACCES ? QStringLiteral("O arquivo está protegido contra gravação") : systemReason(errno));
         return st.st_mode & 07777;
     }
     const int error = errno;

@@ -90,7 +90,7 @@ TEST_F(BatchRunTest, DatabaseThatCannotBeReadIsStatus3)
 {
     const Outcome missing = run({"--db", file("absent.db"), "--pdf", file("r.pdf")});
     EXPECT_EQ(missing.status, 3);
-    EXPECT_EQ(missing.err, "est03: no database file " + file("absent.db") + "\n");
+    EXPECT_EQ(missing.err, "est03: arquivo do banco de dados inexistente: " + file("absent.db") + "\n");
 
     QFile notSqlite(file("notes.db"));
     ASSERT_TRUE(notSqlite.open(QIODevice::WriteOnly));
