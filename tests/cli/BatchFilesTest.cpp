@@ -156,6 +156,7 @@ struct DiskCase
     const char *mountOptions; // of the private tmpfs at the target's folder
     bool readOnly;            // remounted read-only once the earlier file is there
     const char *reason;
+    bool onSpool = false; // the small disk holds TMPDIR, where the report keeps its pages
 };
 
 void PrintTo(const DiskCase &c, std::ostream *os) { *os << c.name; }
@@ -176,7 +177,7 @@ TEST_P(SmallDisk, RunTellsTheCauseAndKeepsTheEarlierFile)
     const QString target = folder() + "/" + QString::fromLatin1(c.target);
     // The script's report on standard output: the run's status, the folder's names, the file.
     const QString script = QStringLiteral(R"(
-        mount -t tmpfs -o "$MOUNT_OPTIONS" tmpfs "$FOLDER" || exit 90
+        mount -t tmpfs -o "$MOUNT_OPTIONS" tmpfs "$SMALL" || exit 90
         printf '%s' "$OLDER" > "$TARGET"
         if [ -n "$READ_ONLY" ]; then mount -o remount,ro "$FOLDER" || exit 90; fi
         "$EST03" "$@"
@@ -188,6 +189,7 @@ TEST_P(SmallDisk, RunTellsTheCauseAndKeepsTheEarlierFile)
     QProcessEnvironment env = environment();
     env.insert("MOUNT_OPTIONS", QString::fromLatin1(c.mountOptions));
     env.insert("FOLDER", folder());
+    env.insert("SMALL", c.onSpool ? out.filePath("tmp") : folder());
     env.insert("TARGET", target);
     env.insert("OLDER", QString::fromUtf8(kOlder));
     env.insert("READ_ONLY", c.readOnly ? "1" : "");
@@ -205,6 +207,13 @@ TEST_P(SmallDisk, RunTellsTheCauseAndKeepsTheEarlierFile)
     EXPECT_TRUE(report.startsWith("status=2\n")) << report.toStdString() << err.toStdString();
     EXPECT_EQ(report.section("\n--\n", 1), QString::fromUtf8(kOlder)) << "the earlier file is untouched";
     EXPECT_EQ(report.section("\n--\n", 0, 0).section('\n', 1), QString::fromLatin1(c.target)) << "no partial file left";
+    if (c.onSpool) {
+        EXPECT_TRUE(err.startsWith("est03: Não foi possível gravar as páginas do relatório guardadas em '"))
+            << err.toStdString();
+        EXPECT_TRUE(err.endsWith(QStringLiteral("': %1\n").arg(QString::fromUtf8(c.reason)))) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        return;
+    }
     const QString expected = QStringLiteral("%1 '%2': %3\n")
                                  .arg(QString::fromLatin1(c.option) == "--pdf"
                                           ? "est03: Não foi possível gravar o arquivo PDF"
@@ -220,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
         DiskCase{"WorkbookOnAFullDisk", "--xlsx", "report.xlsx", "size=96k", false, "Disco cheio"},
         DiskCase{"PdfInAReadOnlyFolder", "--pdf", "report.pdf", "size=1m", true, "Sistema de arquivos somente para leitura"},
         DiskCase{"WorkbookInAReadOnlyFolder", "--xlsx", "report.xlsx", "size=1m", true,
-                 "Sistema de arquivos somente para leitura"}),
+                 "Sistema de arquivos somente para leitura"},
+        DiskCase{"PdfPagesOnAFullTemporaryDisk", "--pdf", "report.pdf", "size=64k", false, "Disco cheio", true}),
     [](const auto &p) { return std::string(p.param.name); });
 
 } // namespace
