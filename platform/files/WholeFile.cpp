@@ -106,12 +106,21 @@ void WholeFile::closeDescriptor()
 
 void WholeFile::commit()
 {
+    const auto failed = [this](int error) {
+        discard();
+        return FileError(systemReason(error));
+    };
     if (m_fd >= 0 && ::fsync(m_fd) != 0 && errno != EINVAL) // EINVAL: a file system without it
-        throw FileError(systemReason(errno));
-    closeDescriptor();
+        throw failed(errno);
+    if (m_fd >= 0) {
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0 && errno != EINTR)
+            throw failed(errno);
+    }
     const TerminationSignalsHeld held;
     if (std::rename(encoded(m_path).constData(), encoded(m_target).constData()) != 0)
-        throw FileError(systemReason(errno));
+        throw failed(errno);
     forgetPartialFile(m_slot);
     m_slot = -1;
     m_committed = true;
