@@ -14,6 +14,9 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
+
+#include <optional>
 
 namespace vorna::report {
 
@@ -228,6 +231,22 @@ void Report::printToPrinter(bool showDialog)
         if (device.printRange() != QPrinter::PageRange)
             device.setPageRanges(QPageRanges());
     }
+    // Printing to a file writes it whole too: under a hidden name beside it, renamed when done.
+    const QString chosen = device.outputFileName();
+    std::optional<files::WholeFile> whole;
+    try {
+        if (device.outputFormat() == QPrinter::PdfFormat && !chosen.isEmpty()) {
+            whole.emplace(chosen, QStringLiteral("part"));
+            whole->closeDescriptor(); // the printer opens the file by its name
+            device.setOutputFileName(whole->path());
+        }
+    } catch (const files::FileError &error) {
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(chosen, error.reason()));
+    }
+    const auto restore = qScopeGuard([&] {
+        if (whole)
+            device.setOutputFileName(chosen);
+    });
     const QPageRanges ranges = device.pageRanges();
     PaintDeviceSink sink(device, [ranges](int page) { return ranges.isEmpty() || ranges.contains(page); });
     if (m_document) {
@@ -237,6 +256,13 @@ void Report::printToPrinter(bool showDialog)
         generateTo(sink);
     }
     sink.finish();
+    if (whole) {
+        try {
+            whole->commit();
+        } catch (const files::FileError &error) {
+            throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(chosen, error.reason()));
+        }
+    }
 }
 
 // Qt's writer knows no outline and no author or subject: they follow the pages in an update

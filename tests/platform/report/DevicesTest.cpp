@@ -199,6 +199,33 @@ TEST_F(Devices, PdfPathThatCannotBeWrittenFailsWithPathAndReason)
     EXPECT_EQ(reporttest::reportErrorOf([&] { report->print(); }), "Relatório 'rptStock': nenhum nome de arquivo PDF");
 }
 
+// A print to a PDF file through the printer is written whole as well: a write-protected file
+// stays, a new one replaces the earlier file at once and nothing is left beside it.
+TEST_F(Devices, PrintingToAPdfFileWritesItWhole)
+{
+    auto report = stockReport(false, false);
+    const QString pdf = file("printed.pdf");
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("%PDF-1.4 older");
+    }
+    ASSERT_TRUE(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    report->printer().setOutputFileName(pdf);
+    EXPECT_EQ(reporttest::reportErrorOf([&] { report->printToPrinter(false); }),
+              QStringLiteral("Não foi possível gravar o arquivo PDF '%1': O arquivo está protegido contra gravação").arg(pdf));
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "%PDF-1.4 older");
+    kept.close();
+
+    ASSERT_TRUE(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner));
+    report->printToPrinter(false);
+    EXPECT_EQ(report->printer().outputFileName(), pdf);
+    EXPECT_FALSE(readPdfWords(pdf).empty());
+    EXPECT_TRUE(QDir(dir.path()).entryList({".printed.pdf*"}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
 // The file is written beside its target and takes its name only when complete: a run that
 // fails leaves neither a file of its own nor a part of one, and an earlier file as it was.
 TEST_F(Devices, FailedRunLeavesNoPdfBehind)
