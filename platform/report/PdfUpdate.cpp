@@ -33,18 +33,29 @@ struct Value
     Type type = Type::Other;
     QByteArray raw;
     int object = 0; // a reference's object number
-    std::vector<std::pair<QByteArray, Value>> entries; // a dictionary's, keys without the slash
-    std::vector<Value> items;                          // an array's
+    // A dictionary's entries: a named struct rather than a pair of a type still incomplete
+    // here, which not every standard library accepts.
+    struct Entry;
+    std::vector<Entry> entries; // keys without the slash
+    std::vector<Value> items;   // an array's
 
-    const Value *get(const char *key) const
-    {
-        for (const auto &[name, value] : entries) {
-            if (name == key)
-                return &value;
-        }
-        return nullptr;
-    }
+    const Value *get(const char *key) const;
 };
+
+struct Value::Entry
+{
+    QByteArray key;
+    Value value;
+};
+
+const Value *Value::get(const char *key) const
+{
+    for (const Entry &entry : entries) {
+        if (entry.key == key)
+            return &entry.value;
+    }
+    return nullptr;
+}
 
 bool isWhite(char c)
 {
@@ -112,7 +123,7 @@ public:
                 const Value key = value(depth + 1);
                 if (key.type != Value::Type::Name)
                     unreadable(QStringLiteral("uma chave de dicionário não é um nome"));
-                v.entries.emplace_back(key.raw.mid(1), value(depth + 1));
+                v.entries.push_back({key.raw.mid(1), value(depth + 1)});
             }
             m_at += 2;
         } else if (c == '[') {
@@ -375,9 +386,9 @@ QByteArray entriesBut(const Value *dictionary, std::initializer_list<const char 
     QByteArray out;
     if (!dictionary || dictionary->type != Value::Type::Dictionary)
         return out;
-    for (const auto &[key, value] : dictionary->entries) {
-        if (std::none_of(replaced.begin(), replaced.end(), [&key](const char *r) { return key == r; }))
-            out += '/' + key + ' ' + value.raw + '\n';
+    for (const Value::Entry &entry : dictionary->entries) {
+        if (std::none_of(replaced.begin(), replaced.end(), [&entry](const char *r) { return entry.key == r; }))
+            out += '/' + entry.key + ' ' + entry.value.raw + '\n';
     }
     return out;
 }
