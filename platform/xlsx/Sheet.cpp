@@ -12,7 +12,10 @@ namespace {
 void checkColumn(int column)
 {
     if (column < 0 || column >= Sheet::kMaxColumns)
-        throw std::out_of_range("sheet column " + std::to_string(column) + " out of range");
+        throw std::out_of_range(QStringLiteral("A coluna %1 fica fora da planilha (de 1 a %2)")
+                                    .arg(qint64(column) + 1)
+                                    .arg(Sheet::kMaxColumns)
+                                    .toStdString());
 }
 
 } // namespace
@@ -25,7 +28,10 @@ Sheet::Sheet(QString name)
 Sheet::Cell &Sheet::append(int row, int column, Kind kind)
 {
     if (row < 0 || row >= kMaxRows)
-        throw std::out_of_range("sheet row " + std::to_string(row) + " out of range");
+        throw std::out_of_range(QStringLiteral("A linha %1 fica fora da planilha (de 1 a %2)")
+                                    .arg(qint64(row) + 1)
+                                    .arg(kMaxRows)
+                                    .toStdString());
     checkColumn(column);
     if (!m_cells.empty() && std::uint32_t(row) < m_cells.back().row)
         m_rowsInOrder = false;

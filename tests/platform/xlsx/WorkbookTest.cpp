@@ -177,6 +177,19 @@ TEST_F(WorkbookTest, CellsOutsideTheSheetAreRefused)
     EXPECT_THROW(sheet.writeNumber(0, Sheet::kMaxColumns, 1), std::out_of_range);
     EXPECT_THROW(sheet.setColumnWidth(-1, 10), std::out_of_range);
     EXPECT_TRUE(sheet.isEmpty());
+    // Told in the program's words, counted from 1 as the user reads them.
+    const auto refusal = [](const std::function<void()> &write) {
+        try {
+            write();
+        } catch (const std::out_of_range &e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(refusal([&] { sheet.writeNumber(Sheet::kMaxRows, 0, 1); }),
+              QStringLiteral("A linha 1048577 fica fora da planilha (de 1 a 1048576)"));
+    EXPECT_EQ(refusal([&] { sheet.writeNumber(0, Sheet::kMaxColumns, 1); }),
+              QStringLiteral("A coluna 16385 fica fora da planilha (de 1 a 16384)"));
 }
 
 TEST_F(WorkbookTest, SavingOverAnExistingFileReplacesIt)
