@@ -4,11 +4,14 @@
 #include "platform/files/WholeFile.h"
 #include "platform/xlsx/XlsxError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +20,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorna::xlsx {
@@ -131,6 +135,63 @@ auto withCause(int *systemError, F &&call)
     return result;
 }
 
+// workbook_close() that fails half way (a full disk) returns without closing the temporary
+// files of the sheets it had not packed yet, nor the one it was packing: descriptors no one
+// can close through the library any more. Taken note of before the call, they are closed
+// after a failure: the sheets' streaming files by their identity, and the anonymous temporary
+// files the call opened and left.
+class LeftOpenOnFailure
+{
+public:
+    explicit LeftOpenOnFailure(const std::vector<lxw_worksheet *> &streaming)
+        : m_before(openDescriptors())
+    {
+        for (lxw_worksheet *ws : streaming) {
+            struct stat st;
+            if (ws->optimize_tmpfile && fstat(fileno(ws->optimize_tmpfile), &st) == 0)
+                m_streams.push_back({fileno(ws->optimize_tmpfile), st.st_dev, st.st_ino});
+        }
+    }
+
+    void closeLeftOpen() const
+    {
+        for (const Stream &s : m_streams) {
+            struct stat st;
+            if (fstat(s.fd, &st) == 0 && st.st_dev == s.device && st.st_ino == s.inode)
+                ::close(s.fd);
+        }
+        const QString temporary = QDir::cleanPath(QStringLiteral(P_tmpdir)) + QLatin1Char('/');
+        for (const int fd : openDescriptors()) {
+            if (m_before.contains(fd))
+                continue;
+            char link[PATH_MAX];
+            const ssize_t length = readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link);
+            const QString file = length > 0 ? QFile::decodeName(QByteArray(link, length)) : QString();
+            if (file.startsWith(temporary) && file.endsWith(QLatin1String(" (deleted)")))
+                ::close(fd);
+        }
+    }
+
+private:
+    struct Stream
+    {
+        int fd;
+        dev_t device;
+        ino_t inode;
+    };
+
+    static QSet<int> openDescriptors()
+    {
+        QSet<int> fds;
+        for (const QString &name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
+            fds.insert(name.toInt());
+        return fds;
+    }
+
+    QSet<int> m_before;
+    std::vector<Stream> m_streams;
+};
+
 // One libxlsxwriter workbook being written to the partial file. close() writes and frees it;
 // a workbook given up on is only freed: workbook_close() on a half-built workbook crashes.
 class Writer
@@ -206,6 +267,7 @@ public:
 
     void close()
     {
+        const LeftOpenOnFailure watch(m_streaming);
         int cause = 0;
         const lxw_error error = [&] {
             const LibraryMessagesHeld quiet;
@@ -213,8 +275,10 @@ public:
         }();
         m_workbook = nullptr; // freed by workbook_close, written or not
         m_streaming.clear();
-        if (error != LXW_NO_ERROR)
+        if (error != LXW_NO_ERROR) {
+            watch.closeLeftOpen();
             throw XlsxError(m_target, reasonOf(error, cause));
+        }
     }
 
 private:

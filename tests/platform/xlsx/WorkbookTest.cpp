@@ -16,8 +16,14 @@
 
 #include <functional>
 
+#include <optional>
+
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using vorna::xlsx::Sheet;
 using vorna::xlsx::Workbook;
@@ -407,6 +413,97 @@ TEST_F(WorkbookTest, NoDescriptorLeftForASheetsStreamingFileIsToldAndNothingKept
     EXPECT_TRUE(filesInDir().isEmpty()) << filesInDir().join(' ').toStdString();
     book.saveAs(target); // with descriptors again, the same workbook saves
     EXPECT_EQ(xlsxread::readXlsx(target).size(), 8u);
+}
+
+// A process of its own that sees a small private tmpfs at folder (a user and mount namespace
+// of its own, so the mount vanishes with it) and runs body there. Returns body's text, or
+// nothing with skipReason set when the machine allows no such mount.
+std::optional<QString> onSmallDisk(const QString &folder, const char *options, const std::function<QString()> &body,
+                                   QString *skipReason)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return std::nullopt;
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const auto say = [&](const QByteArray &text, int status) {
+            (void)!write(channel[1], text.constData(), size_t(text.size()));
+            _exit(status);
+        };
+        const auto put = [](const char *file, const QByteArray &text) {
+            QFile f(QString::fromLatin1(file));
+            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        };
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            say("unshare: " + QByteArray(strerror(errno)), 77);
+        put("/proc/self/setgroups", "deny");
+        if (!put("/proc/self/uid_map", "0 " + QByteArray::number(uid) + " 1")
+            || !put("/proc/self/gid_map", "0 " + QByteArray::number(gid) + " 1"))
+            say("no identity map in the user namespace", 77);
+        if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options) != 0)
+            say("mount: " + QByteArray(strerror(errno)), 77);
+        say(body().toUtf8(), 0);
+    }
+    close(channel[1]);
+    QByteArray said;
+    char block[512];
+    for (ssize_t got; (got = read(channel[0], block, sizeof block)) > 0;)
+        said.append(block, qsizetype(got));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+        *skipReason = QString::fromUtf8(said);
+        return std::nullopt;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("the child ended with status %1").arg(status);
+    return QString::fromUtf8(said);
+}
+
+// A disk that fills up half way through a save: the cause is named, the earlier file stays,
+// nothing is left beside it, and the descriptors libxlsxwriter leaves open on that path are
+// given back, save after save.
+TEST_F(WorkbookTest, AFullDiskIsNamedAndCostsNoDescriptor)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("small")));
+    const QString folder = file("small");
+    QString skipReason;
+    const auto said = onSmallDisk(folder, "size=48k", [&] {
+        QFile older(folder + "/full.xlsx");
+        if (!older.open(QIODevice::WriteOnly) || older.write("older") != 5)
+            return QStringLiteral("no earlier file");
+        older.close();
+        Workbook book;
+        for (int s = 0; s < 4; ++s) {
+            Sheet &sheet = s == 0 ? book.sheet(0) : book.addSheet();
+            for (int row = 0; row < 3000; ++row)
+                for (int column = 0; column < 5; ++column)
+                    sheet.writeText(row, column, QStringLiteral("t%1-%2-%3").arg(row).arg(column).arg(s * 7919 + row * 31));
+        }
+        book.addSheet(); // and an empty one
+        QStringList seen;
+        const int before = openDescriptors();
+        for (int save = 0; save < 3; ++save) {
+            try {
+                book.saveAs(folder + "/full.xlsx");
+                seen << QStringLiteral("saved");
+            } catch (const XlsxError &e) {
+                seen << e.reason();
+            }
+            seen << QString::number(openDescriptors() - before);
+        }
+        seen << QString::fromUtf8(contents(folder + "/full.xlsx"));
+        seen << QDir(folder).entryList(QDir::Files | QDir::Hidden).join(' ');
+        return seen.join('|');
+    }, &skipReason);
+    if (!said)
+        GTEST_SKIP() << "this machine allows no private mount: " << skipReason.toStdString();
+    EXPECT_EQ(*said, QStringLiteral("Disco cheio|0|Disco cheio|0|Disco cheio|0|older|full.xlsx"));
 }
 
 } // namespace
