@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -20,9 +21,12 @@
 
 namespace {
 
-int openDescriptors()
+QStringList openDescriptors()
 {
-    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+    QStringList open;
+    for (const QString &fd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
+        open << fd + QStringLiteral(" -> ") + QFile::symLinkTarget(QStringLiteral("/proc/self/fd/") + fd);
+    return open;
 }
 
 // Texts as a sheet's cells and names meet them: raw bytes, so NUL and invalid UTF-8 come in.
@@ -53,17 +57,20 @@ Session &session()
 
 void save(Session &s)
 {
-    const int before = openDescriptors();
+    const QStringList before = openDescriptors();
+    QString outcome = QStringLiteral("saved");
     try {
         s.book.save();
     } catch (const vorna::xlsx::XlsxError &e) {
-        if (e.reason().isEmpty())
+        outcome = e.reason();
+        if (outcome.isEmpty())
             std::abort(); // a refusal always says why
     }
-    const int after = openDescriptors();
-    if (after != before) {
-        std::fprintf(stderr, "descriptors %d before the save, %d after (save %d, %d sheets)\n", before, after, s.saves,
-                     s.book.sheetCount());
+    const QStringList after = openDescriptors();
+    if (after.size() != before.size()) {
+        std::fprintf(stderr, "descriptors before the save:\n%s\nafter (save %d, %d sheets, %s):\n%s\n",
+                     qPrintable(before.join(QLatin1Char('\n'))), s.saves, s.book.sheetCount(), qPrintable(outcome),
+                     qPrintable(after.join(QLatin1Char('\n'))));
         std::abort();
     }
     const QStringList files = QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden);
@@ -81,9 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Session &s = session();
     FuzzedDataProvider in(data, size);
     // Keep the workbook a size that saves quickly; start over now and then.
-    if (s.book.sheetCount() > 24)
+    if (s.book.sheetCount() > 10)
         s.book = vorna::xlsx::Workbook(), s.book.setFileName(s.dir.filePath(QStringLiteral("fuzz.xlsx")));
-    int savesLeft = 4;
+    int savesLeft = 2;
     while (in.remaining_bytes() > 0) {
         const int index = in.ConsumeIntegralInRange<int>(0, s.book.sheetCount() - 1);
         vorna::xlsx::Sheet &sheet = s.book.sheet(index);

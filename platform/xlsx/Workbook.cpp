@@ -233,9 +233,13 @@ public:
 
     void write(const Sheet &sheet)
     {
-        // A sheet without cells streams nothing, and libxlsxwriter never closes the temporary
-        // file of a streaming sheet that stayed empty: one descriptor lost on every save.
-        const bool streaming = !sheet.isEmpty();
+        // libxlsxwriter never closes the temporary file of a streaming sheet that stayed
+        // empty (one descriptor lost on every save), and to it a sheet whose only cells are
+        // empty texts is empty: such a sheet is written without streaming.
+        const auto &all = sheet.cells();
+        const bool streaming = std::any_of(all.begin(), all.end(), [&sheet](const Sheet::Cell &cell) {
+            return cell.kind != Sheet::Kind::Text || *sheet.text(cell) != '\0';
+        });
         m_workbook->options.constant_memory = streaming ? LXW_TRUE : LXW_FALSE;
         int cause = 0;
         lxw_worksheet *ws = [&] {

@@ -3,11 +3,9 @@
 // file, and checks that an earlier file at the target is left byte for byte and that no
 // partial file stays beside it. The small disks are private tmpfs mounts in a mount namespace
 // of the run's own (unshare), so they vanish with it.
-#include "host/database/SeedGenerator.h"
-#include "platform/text/DateTime.h"
+#include "tests/cli/BatchArgs.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -30,12 +28,7 @@ protected:
     // workbook of a few hundred kilobytes: long enough to see the partial file appear.
     static void SetUpTestSuite()
     {
-        plantDir = new QTemporaryDir;
-        vorna::demo::SeedOptions seed;
-        seed.boxes = 30000;
-        seed.outPath = plantDir->filePath("plant.db");
-        seed.now = vorna::text::toDays(QDateTime::fromString(kPlantNow, Qt::ISODate));
-        vorna::demo::generateDemoDatabase(seed);
+        plantDir = makeBatchPlant(30000, kPlantNow);
     }
 
     static void TearDownTestSuite()

@@ -31,12 +31,7 @@ protected:
     // One plant for the suite: generating it is the slow part, and no run changes its boxes.
     static void SetUpTestSuite()
     {
-        plantDir = new QTemporaryDir;
-        vorna::demo::SeedOptions seed;
-        seed.boxes = 400;
-        seed.outPath = plantDir->filePath("plant.db");
-        seed.now = vorna::text::toDays(QDateTime::fromString(kPlantNow, Qt::ISODate));
-        vorna::demo::generateDemoDatabase(seed);
+        plantDir = makeBatchPlant(400, kPlantNow);
     }
 
     static void TearDownTestSuite()

@@ -163,18 +163,23 @@ TEST_F(Devices, PdfFileEmbedsItsFontsAndCarriesTheDocumentName)
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595 x 842 pts \\(A4\\)"))) << info.toStdString();
 }
 
+// An earlier file that no one may write, not even root: readable by all, writable by none.
+void writeProtected(const QString &path, const QByteArray &bytes)
+{
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(bytes);
+    old.close();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+}
+
 // The reasons are the program's own, in Portuguese whatever the system's language; a
 // write-protected file stays as it was, also for root.
 TEST_F(Devices, PdfPathThatCannotBeWrittenFailsWithPathAndReason)
 {
     auto report = stockReport(false, false);
     const QString protectedPdf = file("protected.pdf");
-    {
-        QFile old(protectedPdf);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("%PDF-1.4 kept");
-    }
-    ASSERT_TRUE(QFile::setPermissions(protectedPdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    writeProtected(protectedPdf, "%PDF-1.4 kept");
     const QString pipe = file("pipe.pdf");
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct
@@ -205,12 +210,7 @@ TEST_F(Devices, PrintingToAPdfFileWritesItWhole)
 {
     auto report = stockReport(false, false);
     const QString pdf = file("printed.pdf");
-    {
-        QFile old(pdf);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("%PDF-1.4 older");
-    }
-    ASSERT_TRUE(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    writeProtected(pdf, "%PDF-1.4 older");
     report->printer().setOutputFileName(pdf);
     EXPECT_EQ(reporttest::reportErrorOf([&] { report->printToPrinter(false); }),
               QStringLiteral("Não foi possível gravar o arquivo PDF '%1': O arquivo está protegido contra gravação").arg(pdf));

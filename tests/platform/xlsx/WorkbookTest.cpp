@@ -266,6 +266,7 @@ TEST_F(WorkbookTest, RepeatedSavesWithEmptySheetsKeepNoDescriptorOpen)
         Sheet &data = book.sheet(0);
         data.clear();
         book.addSheet().setColumnWidth(2, 15); // empty, with a width: no cell either
+        book.addSheet().writeText(3, 3, QString()); // only an empty text, which the file leaves out
         data.setName(QStringLiteral("Relatório"));
         data.writeText(0, 0, QStringLiteral("CODIGO"));
         data.writeNumber(1, 0, save);
@@ -274,9 +275,10 @@ TEST_F(WorkbookTest, RepeatedSavesWithEmptySheetsKeepNoDescriptorOpen)
     }
     EXPECT_EQ(after, QList<int>(6, 0)) << "descriptors still open after each save";
     const auto sheets = xlsxread::readXlsx(file("export.xlsx"));
-    ASSERT_EQ(sheets.size(), 7u);
+    ASSERT_EQ(sheets.size(), 13u);
     EXPECT_EQ(sheets[0].at(1, 0).value.toDouble(), 6.0);
-    EXPECT_NEAR(sheets[6].widths.value(2), 15, 0.1);
+    EXPECT_NEAR(sheets[11].widths.value(2), 15, 0.1);
+    EXPECT_TRUE(sheets[12].cells.isEmpty());
     EXPECT_EQ(filesInDir(), QStringList{QStringLiteral("export.xlsx")});
 }
 
