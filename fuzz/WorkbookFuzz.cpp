@@ -88,8 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Session &s = session();
     FuzzedDataProvider in(data, size);
     // Keep the workbook a size that saves quickly; start over now and then.
-    if (s.book.sheetCount() > 10)
-        s.book = vorna::xlsx::Workbook(), s.book.setFileName(s.dir.filePath(QStringLiteral("fuzz.xlsx")));
+    if (s.book.sheetCount() > 10) {
+        s.book = vorna::xlsx::Workbook();
+        s.book.setFileName(s.dir.filePath(QStringLiteral("fuzz.xlsx")));
+    }
     int savesLeft = 2;
     while (in.remaining_bytes() > 0) {
         const int index = in.ConsumeIntegralInRange<int>(0, s.book.sheetCount() - 1);
