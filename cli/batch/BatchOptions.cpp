@@ -158,10 +158,10 @@ void checkTogether(const BatchOptions &o, const QSet<QString> &given)
     if (o.databasePath.isEmpty())
         throw BadValue{QStringLiteral("--db FILE is required")};
     if (o.pdfPath.isEmpty() && o.xlsxPath.isEmpty())
-        throw BadValue{QStringLiteral("nothing to write: give --pdf FILE, --xlsx FILE or both")};
+        throw BadValue{QStringLiteral("nada a gravar: informe --pdf ARQUIVO, --xlsx ARQUIVO ou ambos")};
     // One file for both would be written twice, the workbook over the report.
     if (!o.pdfPath.isEmpty() && sameFile(o.pdfPath, o.xlsxPath))
-        throw BadValue{QStringLiteral("--pdf and --xlsx name one file: ") + o.pdfPath};
+        throw BadValue{QStringLiteral("--pdf e --xlsx indicam o mesmo arquivo: ") + o.pdfPath};
     if (given.contains("--analytic") && given.contains("--synthetic"))
         throw BadValue{QStringLiteral("--analytic and --synthetic exclude each other")};
     const bool position = o.street || o.column || o.level || o.apt;
@@ -269,10 +269,15 @@ Report:
 Output (at least one):
   --pdf FILE              the report
   --xlsx FILE             the rows of the grouping's main query, a column per field
+Each file is written under a hidden name beside it and takes its name only when complete:
+a run that fails or is stopped leaves an earlier file there as it was. A write-protected
+file is not replaced.
 
 Exit status: 0 written; 1 bad command line; 2 a message the window would show, printed on
 standard error: the report stopped (nothing written), or a list line was refused and
-skipped ("Campo Inválido: ...", the files written without it); 3 a database error.
+skipped ("Campo Inválido: ...", the files written without it); 3 a database error;
+128 + N stopped by signal N (130 Ctrl+C / SIGINT, 143 SIGTERM, 129 SIGHUP): the file being
+written removed.
 )");
 }
 

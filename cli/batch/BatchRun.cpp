@@ -132,7 +132,7 @@ BatchStatus runLoaded(db::Connection *handle, const BatchOptions &o)
 BatchStatus runBatch(const BatchOptions &o)
 {
     if (!QFileInfo(o.databasePath).isFile()) {
-        printError("no database file " + o.databasePath);
+        printError("arquivo do banco de dados inexistente: " + o.databasePath);
         return BatchDatabaseFailed;
     }
     db::sqlite::addConnectionInitializer(demo::registerHostFunctions);

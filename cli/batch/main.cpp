@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/batch/BatchOptions.h"
 #include "cli/batch/BatchRun.h"
+#include "platform/files/PartialFiles.h"
 
 #include <QApplication>
 
@@ -40,6 +41,9 @@ int main(int argc, char *argv[])
     if (!hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(onlyCriticalQtMessages);
+    // A scheduler's stop (SIGTERM) or a Ctrl+C removes the file being written; an earlier
+    // file at the target stays as it was.
+    vorna::files::removePartialFilesOnTermination();
     QApplication app(argc, argv);
     return vorna::cli::runBatch(*options);
 }

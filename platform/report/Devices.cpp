@@ -71,7 +71,7 @@ void PaintDeviceSink::paint(const Page &page)
     if (!m_painter.isActive()) {
         m_device.setPageLayout(layout);
         if (!m_painter.begin(&m_device))
-            throw ReportError(QStringLiteral("Cannot paint on the output device"));
+            throw ReportError(QStringLiteral("Não foi possível desenhar no dispositivo de saída"));
     } else {
         if (!m_device.pageLayout().isEquivalentTo(layout))
             m_device.setPageLayout(layout);

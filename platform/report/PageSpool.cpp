@@ -1,9 +1,11 @@
 #include "platform/report/PageSpool.h"
 
+#include "platform/files/SystemReason.h"
 #include "platform/report/ReportError.h"
 
 #include <QDir>
 
+#include <cerrno>
 #include <cstring>
 #include <type_traits>
 
@@ -40,6 +42,15 @@ void putAll(QByteArray &out, const Ts &...values)
     (put(out, values), ...);
 }
 
+// The errno of the call that just failed (each sequence of calls starts from errno 0); a
+// read that found the file's end sets none.
+QString reasonNow(const QFileDevice &file)
+{
+    if (const int error = errno; error != 0)
+        return files::systemReason(error);
+    return file.error() == QFileDevice::NoError ? QStringLiteral("O arquivo termina antes do tempo") : file.errorString();
+}
+
 } // namespace
 
 struct PageSpool::Reader
@@ -66,7 +77,7 @@ struct PageSpool::Reader
     void take(void *to, size_t bytes)
     {
         if (size_t(end - at) < bytes)
-            throw ReportError(QStringLiteral("A page kept in the spool ends early"));
+            throw ReportError(QStringLiteral("Uma página guardada no arquivo temporário termina antes do tempo"));
         std::memcpy(to, at, bytes);
         at += bytes;
     }
@@ -75,8 +86,10 @@ struct PageSpool::Reader
 PageSpool::PageSpool()
     : m_file(QDir::tempPath() + QStringLiteral("/report-pages-XXXXXX"))
 {
+    errno = 0;
     if (!m_file.open())
-        throw ReportError(QStringLiteral("Cannot keep the report's pages in a temporary file: %1").arg(m_file.errorString()));
+        throw ReportError(QStringLiteral("Não foi possível guardar as páginas do relatório num arquivo temporário: %1")
+                              .arg(reasonNow(m_file)));
 }
 
 PageSpool::~PageSpool() = default;
@@ -91,6 +104,7 @@ void PageSpool::addPage(Page &&page)
     const quint32 size = quint32(m_block.size());
     std::memcpy(m_block.data(), &size, sizeof size);
     // Reading a page moves the file's position; pages are written at the end.
+    errno = 0;
     if (m_file.pos() != m_end && !m_file.seek(m_end))
         fail("write");
     if (m_file.write(m_block) != m_block.size())
@@ -119,6 +133,7 @@ void PageSpool::write(const PageItem &item)
 
 void PageSpool::replay(const std::function<void(Page &&)> &take)
 {
+    errno = 0;
     if (!m_file.flush() || !m_file.seek(0))
         fail("write");
     // One page's room serves them all, unless take() keeps the items.
@@ -129,12 +144,14 @@ void PageSpool::replay(const std::function<void(Page &&)> &take)
     }
     m_offsets.clear();
     m_end = 0;
+    errno = 0;
     if (!m_file.seek(0) || !m_file.resize(0))
         fail("empty");
 }
 
 void PageSpool::read(int index, Page &page)
 {
+    errno = 0;
     if (!m_file.flush() || !m_file.seek(m_offsets.at(size_t(index))))
         fail("read back");
     readBlock(page);
@@ -144,6 +161,7 @@ void PageSpool::read(int index, Page &page)
 void PageSpool::readBlock(Page &page)
 {
     quint32 size = 0;
+    errno = 0;
     if (m_file.read(reinterpret_cast<char *>(&size), sizeof size) != qint64(sizeof size) || size < sizeof size)
         fail("read back");
     m_block.resize(qsizetype(size - sizeof size));
@@ -228,8 +246,17 @@ quint32 PageSpool::sourceIndex(const QString &source)
 
 void PageSpool::fail(const char *doing) const
 {
-    throw ReportError(QStringLiteral("Cannot %1 the report's pages kept in '%2': %3")
-                          .arg(QLatin1String(doing), m_file.fileName(), m_file.errorString()));
+    // What the system said about the call that just failed, in the program's words.
+    const QString reason = reasonNow(m_file);
+    static const std::pair<const char *, const char *> kDoing[] = {
+        {"write", "gravar"}, {"empty", "esvaziar"}, {"read back", "ler de volta"}};
+    const char *verb = doing;
+    for (const auto &[english, portuguese] : kDoing) {
+        if (std::strcmp(english, doing) == 0)
+            verb = portuguese;
+    }
+    throw ReportError(QStringLiteral("Não foi possível %1 as páginas do relatório guardadas em '%2': %3")
+                          .arg(QString::fromUtf8(verb), m_file.fileName(), reason));
 }
 
 } // namespace vorna::report

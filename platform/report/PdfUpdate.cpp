@@ -21,7 +21,7 @@ constexpr int kMaxTreeDepth = 32;
 
 [[noreturn]] void unreadable(const QString &why)
 {
-    throw ReportError(QStringLiteral("The PDF file cannot be completed: %1").arg(why));
+    throw ReportError(QStringLiteral("O arquivo PDF não pode ser completado: %1").arg(why));
 }
 
 // A value of a PDF object, as far as the update reads one: dictionaries, arrays and
@@ -33,18 +33,29 @@ struct Value
     Type type = Type::Other;
     QByteArray raw;
     int object = 0; // a reference's object number
-    std::vector<std::pair<QByteArray, Value>> entries; // a dictionary's, keys without the slash
-    std::vector<Value> items;                          // an array's
+    // A dictionary's entries: a named struct rather than a pair of a type still incomplete
+    // here, which not every standard library accepts.
+    struct Entry;
+    std::vector<Entry> entries; // keys without the slash
+    std::vector<Value> items;   // an array's
 
-    const Value *get(const char *key) const
-    {
-        for (const auto &[name, value] : entries) {
-            if (name == key)
-                return &value;
-        }
-        return nullptr;
-    }
+    const Value *get(const char *key) const;
 };
+
+struct Value::Entry
+{
+    QByteArray key;
+    Value value;
+};
+
+const Value *Value::get(const char *key) const
+{
+    for (const Entry &entry : entries) {
+        if (entry.key == key)
+            return &entry.value;
+    }
+    return nullptr;
+}
 
 bool isWhite(char c)
 {
@@ -92,16 +103,16 @@ public:
     void expect(const char *keyword)
     {
         if (token() != keyword)
-            unreadable(QStringLiteral("'%1' expected at byte %2 of the piece read").arg(QLatin1String(keyword)).arg(m_at));
+            unreadable(QStringLiteral("'%1' esperado no byte %2 do trecho lido").arg(QLatin1String(keyword)).arg(m_at));
     }
 
     Value value(int depth = 0)
     {
         if (depth > kMaxTreeDepth)
-            unreadable(QStringLiteral("values nest too deep"));
+            unreadable(QStringLiteral("valores aninhados em profundidade demais"));
         skipWhite();
         if (m_at >= m_text.size())
-            unreadable(QStringLiteral("a value is cut short"));
+            unreadable(QStringLiteral("um valor termina antes do tempo"));
         const qsizetype start = m_at;
         Value v;
         const char c = m_text[m_at];
@@ -111,8 +122,8 @@ public:
             for (skipWhite(); m_text.mid(m_at, 2) != ">>"; skipWhite()) {
                 const Value key = value(depth + 1);
                 if (key.type != Value::Type::Name)
-                    unreadable(QStringLiteral("a dictionary key is not a name"));
-                v.entries.emplace_back(key.raw.mid(1), value(depth + 1));
+                    unreadable(QStringLiteral("uma chave de dicionário não é um nome"));
+                v.entries.push_back({key.raw.mid(1), value(depth + 1)});
             }
             m_at += 2;
         } else if (c == '[') {
@@ -126,19 +137,19 @@ public:
         } else if (c == '<') {
             m_at = m_text.indexOf('>', m_at);
             if (m_at < 0)
-                unreadable(QStringLiteral("a string is cut short"));
+                unreadable(QStringLiteral("um texto termina antes do tempo"));
             ++m_at;
         } else if (c == '/') {
             ++m_at;
             token();
             v.type = Value::Type::Name;
         } else if (isDelimiter(c)) {
-            unreadable(QStringLiteral("unexpected '%1'").arg(QLatin1Char(c)));
+            unreadable(QStringLiteral("'%1' inesperado").arg(QLatin1Char(c)));
         } else {
             number(v);
         }
         if (m_at > m_text.size())
-            unreadable(QStringLiteral("a value is cut short"));
+            unreadable(QStringLiteral("um valor termina antes do tempo"));
         v.raw = m_text.mid(start, m_at - start);
         return v;
     }
@@ -188,7 +199,7 @@ private:
 QByteArray readAt(QIODevice &file, qint64 offset, qint64 length)
 {
     if (!file.seek(offset))
-        unreadable(QStringLiteral("cannot seek to byte %1: %2").arg(offset).arg(file.errorString()));
+        unreadable(QStringLiteral("não foi possível ir ao byte %1: %2").arg(offset).arg(file.errorString()));
     return file.read(length);
 }
 
@@ -207,28 +218,28 @@ CrossReference readCrossReference(QIODevice &file)
     const QByteArray tail = readAt(file, std::max<qint64>(0, size - 1024), 1024);
     const qsizetype at = tail.lastIndexOf("startxref");
     if (at < 0)
-        unreadable(QStringLiteral("no startxref at its end"));
+        unreadable(QStringLiteral("não há startxref no fim"));
     Lexer end(tail.mid(at));
     end.expect("startxref");
     bool ok = false;
     xref.start = end.token().toLongLong(&ok);
     if (!ok)
-        unreadable(QStringLiteral("startxref gives no offset"));
+        unreadable(QStringLiteral("startxref não dá a posição"));
     QSet<qint64> read;
     for (std::optional<qint64> section = xref.start; section; ) {
         if (*section < 0 || *section >= size || read.contains(*section))
-            unreadable(QStringLiteral("a cross-reference section at byte %1").arg(*section));
+            unreadable(QStringLiteral("uma seção de referências cruzadas no byte %1").arg(*section));
         read.insert(*section);
         Lexer in(readAt(file, *section, size - *section));
         if (in.token() != "xref")
-            unreadable(QStringLiteral("its cross-reference is not a table"));
+            unreadable(QStringLiteral("as referências cruzadas não são uma tabela"));
         for (QByteArray word = in.token(); word != "trailer"; word = in.token()) {
             bool first = false;
             bool counted = false;
             const int number = word.toInt(&first);
             const int count = in.token().toInt(&counted);
             if (!first || !counted || count < 0)
-                unreadable(QStringLiteral("a cross-reference subsection has no header"));
+                unreadable(QStringLiteral("uma subseção de referências cruzadas não tem cabeçalho"));
             for (int i = 0; i < count; ++i) {
                 const qint64 offset = in.token().toLongLong();
                 in.token(); // generation
@@ -238,7 +249,7 @@ CrossReference readCrossReference(QIODevice &file)
         }
         Value trailer = in.value();
         if (trailer.type != Value::Type::Dictionary)
-            unreadable(QStringLiteral("the trailer is not a dictionary"));
+            unreadable(QStringLiteral("o trailer não é um dicionário"));
         const Value *previous = trailer.get("Prev");
         section = previous ? std::optional<qint64>(previous->raw.toLongLong()) : std::nullopt;
         if (xref.trailer.entries.empty())
@@ -263,7 +274,7 @@ public:
     {
         const Value *v = dictionary.get(key);
         if (!v || v->type != Value::Type::Reference)
-            unreadable(QStringLiteral("no reference /%1").arg(QLatin1String(key)));
+            unreadable(QStringLiteral("não há a referência /%1").arg(QLatin1String(key)));
         return v->object;
     }
 
@@ -271,7 +282,7 @@ public:
     {
         const auto found = m_xref.offsets.find(number);
         if (found == m_xref.offsets.end())
-            unreadable(QStringLiteral("object %1 is not in use").arg(number));
+            unreadable(QStringLiteral("o objeto %1 não está em uso").arg(number));
         // The objects read are small dictionaries: a few kilobytes hold them.
         for (qint64 length = 4096;; length *= 4) {
             const QByteArray text = readAt(m_file, found->second, length);
@@ -279,7 +290,7 @@ public:
                 continue;
             Lexer in(text);
             if (in.token().toInt() != number)
-                unreadable(QStringLiteral("object %1 is not where the cross-reference says").arg(number));
+                unreadable(QStringLiteral("o objeto %1 não está onde as referências cruzadas indicam").arg(number));
             in.token();
             in.expect("obj");
             return in.value();
@@ -305,7 +316,7 @@ private:
     void addPages(int number, double topPt, int depth, QSet<int> &seen, std::vector<PageRef> &pages) const
     {
         if (depth > kMaxTreeDepth || seen.contains(number))
-            unreadable(QStringLiteral("its page tree loops"));
+            unreadable(QStringLiteral("a árvore de páginas tem um ciclo"));
         seen.insert(number);
         const Value node = object(number);
         if (const Value *box = node.get("MediaBox"); box && box->items.size() == 4)
@@ -316,7 +327,7 @@ private:
         }
         for (const Value &kid : node.get("Kids")->items) {
             if (kid.type != Value::Type::Reference)
-                unreadable(QStringLiteral("a page of the tree is not a reference"));
+                unreadable(QStringLiteral("uma página da árvore não é uma referência"));
             addPages(kid.object, topPt, depth + 1, seen, pages);
         }
     }
@@ -375,9 +386,9 @@ QByteArray entriesBut(const Value *dictionary, std::initializer_list<const char 
     QByteArray out;
     if (!dictionary || dictionary->type != Value::Type::Dictionary)
         return out;
-    for (const auto &[key, value] : dictionary->entries) {
-        if (std::none_of(replaced.begin(), replaced.end(), [&key](const char *r) { return key == r; }))
-            out += '/' + key + ' ' + value.raw + '\n';
+    for (const Value::Entry &entry : dictionary->entries) {
+        if (std::none_of(replaced.begin(), replaced.end(), [&entry](const char *r) { return entry.key == r; }))
+            out += '/' + entry.key + ' ' + entry.value.raw + '\n';
     }
     return out;
 }
@@ -503,7 +514,7 @@ void appendPdfUpdate(QIODevice &file, const DocumentInfo &info, const std::vecto
     const Value &trailer = pdf.trailer();
     const Value *size = trailer.get("Size");
     if (!size || size->type != Value::Type::Number)
-        unreadable(QStringLiteral("its trailer has no /Size"));
+        unreadable(QStringLiteral("o trailer não tem /Size"));
     const int rootNumber = pdf.referenceIn(trailer, "Root");
     const Value catalog = pdf.object(rootNumber);
     std::optional<Value> oldInfo;
@@ -529,7 +540,7 @@ void appendPdfUpdate(QIODevice &file, const DocumentInfo &info, const std::vecto
     const QByteArray separator = readAt(file, end - 1, 1) == "\n" ? QByteArray() : QByteArray("\n");
     const QByteArray text = separator + update.finish(end + separator.size(), entries);
     if (!file.seek(end) || file.write(text) != text.size())
-        throw ReportError(QStringLiteral("Cannot complete the PDF file: %1").arg(file.errorString()));
+        throw ReportError(QStringLiteral("Não foi possível completar o arquivo PDF: %1").arg(file.errorString()));
 }
 
 } // namespace vorna::report

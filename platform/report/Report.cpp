@@ -1,6 +1,8 @@
 #include "platform/report/Report.h"
 
 #include "platform/report/Devices.h"
+#include "platform/files/DescriptorDevice.h"
+#include "platform/files/SystemReason.h"
 #include "platform/files/WholeFile.h"
 #include "platform/report/Generator.h"
 #include "platform/report/LayoutLoader.h"
@@ -13,6 +15,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
+
+#include <optional>
 
 namespace vorna::report {
 
@@ -227,6 +231,22 @@ void Report::printToPrinter(bool showDialog)
         if (device.printRange() != QPrinter::PageRange)
             device.setPageRanges(QPageRanges());
     }
+    // Printing to a file writes it whole too: under a hidden name beside it, renamed when done.
+    const QString chosen = device.outputFileName();
+    std::optional<files::WholeFile> whole;
+    try {
+        if (device.outputFormat() == QPrinter::PdfFormat && !chosen.isEmpty()) {
+            whole.emplace(chosen, QStringLiteral("part"));
+            whole->closeDescriptor(); // the printer opens the file by its name
+            device.setOutputFileName(whole->path());
+        }
+    } catch (const files::FileError &error) {
+        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(chosen, error.reason()));
+    }
+    const auto restore = qScopeGuard([&] {
+        if (whole)
+            device.setOutputFileName(chosen);
+    });
     const QPageRanges ranges = device.pageRanges();
     PaintDeviceSink sink(device, [ranges](int page) { return ranges.isEmpty() || ranges.contains(page); });
     if (m_document) {
@@ -236,39 +256,49 @@ void Report::printToPrinter(bool showDialog)
         generateTo(sink);
     }
     sink.finish();
+    if (whole) {
+        try {
+            whole->commit();
+        } catch (const files::FileError &error) {
+            throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(chosen, error.reason()));
+        }
+    }
 }
 
 // Qt's writer knows no outline and no author or subject: they follow the pages in an update
 // appended to the finished file, before it takes the target's name.
 void Report::writePdf(const QString &path)
 {
-    if (path.isEmpty())
-        throw ReportError(QStringLiteral("Report '%1': no PDF file name").arg(name()));
     const auto failed = [&path](const QString &reason) {
-        return ReportError(QStringLiteral("Cannot write the PDF file '%1': %2").arg(path, reason));
+        return ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(path, reason));
     };
-    QFile file(files::nameBeside(path, QStringLiteral("part")));
-    if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
-        throw failed(file.errorString());
-    auto discard = qScopeGuard([&file] { file.remove(); });
-    std::vector<OutlineEntry> outline;
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(300);
-        PaintDeviceSink sink(writer);
-        outline = generateTo(sink);
-        sink.finish();
+    if (path.isEmpty())
+        throw ReportError(QStringLiteral("Relatório '%1': nenhum nome de arquivo PDF").arg(name()));
+    try {
+        files::WholeFile file(path, QStringLiteral("part"));
+        files::DescriptorDevice device(file.descriptor());
+        device.open(QIODevice::ReadWrite);
+        std::vector<OutlineEntry> outline;
+        {
+            QPdfWriter writer(&device);
+            writer.setResolution(300);
+            PaintDeviceSink sink(writer);
+            outline = generateTo(sink);
+            sink.finish();
+        }
+        if (device.flush()) {
+            DocumentInfo info = m_info;
+            if (info.title.isEmpty())
+                info.title = m_documentName;
+            appendPdfUpdate(device, info, outline);
+        }
+        device.close();
+        if (device.errorNumber() != 0)
+            throw failed(files::systemReason(device.errorNumber()));
+        file.commit();
+    } catch (const files::FileError &error) {
+        throw failed(error.reason());
     }
-    DocumentInfo info = m_info;
-    if (info.title.isEmpty())
-        info.title = m_documentName;
-    appendPdfUpdate(file, info, outline);
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        throw failed(file.errorString());
-    discard.dismiss();
-    if (const QString reason = files::replaceTarget(file.fileName(), path); !reason.isEmpty())
-        throw failed(reason);
 }
 
 } // namespace vorna::report

@@ -12,7 +12,10 @@ namespace {
 void checkColumn(int column)
 {
     if (column < 0 || column >= Sheet::kMaxColumns)
-        throw std::out_of_range("sheet column " + std::to_string(column) + " out of range");
+        throw std::out_of_range(QStringLiteral("A coluna %1 fica fora da planilha (de 1 a %2)")
+                                    .arg(qint64(column) + 1)
+                                    .arg(Sheet::kMaxColumns)
+                                    .toStdString());
 }
 
 } // namespace
@@ -25,7 +28,10 @@ Sheet::Sheet(QString name)
 Sheet::Cell &Sheet::append(int row, int column, Kind kind)
 {
     if (row < 0 || row >= kMaxRows)
-        throw std::out_of_range("sheet row " + std::to_string(row) + " out of range");
+        throw std::out_of_range(QStringLiteral("A linha %1 fica fora da planilha (de 1 a %2)")
+                                    .arg(qint64(row) + 1)
+                                    .arg(kMaxRows)
+                                    .toStdString());
     checkColumn(column);
     if (!m_cells.empty() && std::uint32_t(row) < m_cells.back().row)
         m_rowsInOrder = false;
@@ -40,7 +46,12 @@ void Sheet::writeText(int row, int column, const QString &text)
 {
     Cell &cell = append(row, column, Kind::Text);
     cell.textOffset = std::uint32_t(m_texts.size());
-    m_texts += text.toUtf8();
+    // Texts are kept NUL-terminated; a NUL inside one takes the escape the file format
+    // defines, as libxlsxwriter writes the other control characters, instead of ending it.
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.contains('\0'))
+        utf8.replace(QByteArray(1, '\0'), QByteArrayLiteral("_x0000_"));
+    m_texts += utf8;
     m_texts += '\0';
 }
 

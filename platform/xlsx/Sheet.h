@@ -41,7 +41,8 @@ public:
     void setName(const QString &name) { m_name = name; }
 
     /// A later write to the same cell replaces the earlier one. A row or column outside the
-    /// sheet throws std::out_of_range.
+    /// sheet throws std::out_of_range. Control characters are saved as the file format's
+    /// escapes ("_x0000_" for NUL, "_x0001_" ...), as Excel writes them.
     void writeText(int row, int column, const QString &text);
     void writeNumber(int row, int column, double value);
     /// Stored as a number, as the file holds every number.

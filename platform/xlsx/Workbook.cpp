@@ -1,30 +1,70 @@
 #include "platform/xlsx/Workbook.h"
 
+#include "platform/files/SystemReason.h"
 #include "platform/files/WholeFile.h"
 #include "platform/xlsx/XlsxError.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <numeric>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vorna::xlsx {
 
 namespace {
 
-// libxlsxwriter's message, with the system's own when a call set errno.
+// libxlsxwriter's error in the program's words, with the system's cause where the call left one.
 QString reasonOf(lxw_error error, int systemError)
 {
-    QString reason = QString::fromUtf8(lxw_strerror(error));
-    if (systemError != 0)
-        reason += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(systemError)));
-    return reason;
+    switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED:
+        return files::systemReason(ENOMEM);
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+        return QStringLiteral("Não foi possível usar um arquivo temporário: %1")
+            .arg(systemError ? files::systemReason(systemError) : QStringLiteral("causa não informada pelo sistema"));
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        if (systemError)
+            return files::systemReason(systemError);
+        return QStringLiteral("Falha ao gravar o conteúdo compactado (erro %1 da libxlsxwriter)").arg(int(error));
+    default:
+        return QStringLiteral("Erro %1 da libxlsxwriter").arg(int(error));
+    }
+}
+
+// What keeps Excel from opening a sheet's name, in words; empty when the name is good.
+QString sheetNameFault(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("Uma planilha sem nome");
+    if (name.size() > 31)
+        return QStringLiteral("O nome da planilha '%1' passa de 31 caracteres").arg(name);
+    for (const QChar c : name) {
+        if (QStringView(u"[]:*?/\\").contains(c))
+            return QStringLiteral("O nome da planilha '%1' contém '%2', que o Excel não aceita").arg(name, c);
+        if (c.unicode() < 0x20)
+            return QStringLiteral("O nome da planilha '%1' contém um caractere de controle").arg(name);
+    }
+    if (name.startsWith(u'\'') || name.endsWith(u'\''))
+        return QStringLiteral("O nome da planilha '%1' começa ou termina com apóstrofo").arg(name);
+    return {};
 }
 
 bool hasTimeOfDay(text::Days days)
@@ -32,7 +72,128 @@ bool hasTimeOfDay(text::Days days)
     return std::llround((days - std::floor(days)) * double(text::kMsecsPerDay)) % text::kMsecsPerDay != 0;
 }
 
-// One libxlsxwriter workbook being written; freed (and its file closed) by close().
+// libxlsxwriter prints its failures on standard error ("[ERROR] workbook_close(): ...")
+// before returning their codes; the program tells the cause once, in its own words. While a
+// call runs, descriptor 2 points at an anonymous file; what others printed meanwhile goes
+// back to standard error, the library's own lines are dropped.
+class LibraryMessagesHeld
+{
+public:
+    LibraryMessagesHeld()
+    {
+        std::fflush(stderr);
+        m_capture = memfd_create("libxlsxwriter-messages", MFD_CLOEXEC);
+        m_saved = m_capture >= 0 ? fcntl(2, F_DUPFD_CLOEXEC, 3) : -1;
+        if (m_saved < 0 || dup2(m_capture, 2) < 0) {
+            release();
+            return;
+        }
+    }
+
+    ~LibraryMessagesHeld()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, 2);
+        QByteArray captured;
+        char block[4096];
+        ssize_t got;
+        for (off_t at = 0; (got = pread(m_capture, block, sizeof block, at)) > 0; at += got)
+            captured.append(block, qsizetype(got));
+        for (const QByteArray &line : captured.split('\n')) {
+            if (!line.isEmpty() && !line.startsWith("[ERROR]") && !line.startsWith("[WARNING]"))
+                std::fprintf(stderr, "%s\n", line.constData());
+        }
+        release();
+    }
+
+    LibraryMessagesHeld(const LibraryMessagesHeld &) = delete;
+    LibraryMessagesHeld &operator=(const LibraryMessagesHeld &) = delete;
+
+private:
+    void release()
+    {
+        if (m_saved >= 0)
+            close(m_saved);
+        if (m_capture >= 0)
+            close(m_capture);
+        m_saved = m_capture = -1;
+    }
+
+    int m_capture = -1;
+    int m_saved = -1;
+};
+
+// The errno a libxlsxwriter call left, read right after it.
+template <class F>
+auto withCause(int *systemError, F &&call)
+{
+    errno = 0;
+    auto result = call();
+    *systemError = errno;
+    return result;
+}
+
+// workbook_close() that fails half way (a full disk) returns without closing the temporary
+// files of the sheets it had not packed yet, nor the one it was packing: descriptors no one
+// can close through the library any more. Taken note of before the call, they are closed
+// after a failure: the sheets' streaming files by their identity, and the anonymous temporary
+// files the call opened and left.
+class LeftOpenOnFailure
+{
+public:
+    explicit LeftOpenOnFailure(const std::vector<lxw_worksheet *> &streaming)
+        : m_before(openDescriptors())
+    {
+        for (lxw_worksheet *ws : streaming) {
+            struct stat st;
+            if (ws->optimize_tmpfile && fstat(fileno(ws->optimize_tmpfile), &st) == 0)
+                m_streams.push_back({fileno(ws->optimize_tmpfile), st.st_dev, st.st_ino});
+        }
+    }
+
+    void closeLeftOpen() const
+    {
+        for (const Stream &s : m_streams) {
+            struct stat st;
+            if (fstat(s.fd, &st) == 0 && st.st_dev == s.device && st.st_ino == s.inode)
+                ::close(s.fd);
+        }
+        const QString temporary = QDir::cleanPath(QStringLiteral(P_tmpdir)) + QLatin1Char('/');
+        for (const int fd : openDescriptors()) {
+            if (m_before.contains(fd))
+                continue;
+            char link[PATH_MAX];
+            const ssize_t length = readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link);
+            const QString file = length > 0 ? QFile::decodeName(QByteArray(link, length)) : QString();
+            if (file.startsWith(temporary) && file.endsWith(QLatin1String(" (deleted)")))
+                ::close(fd);
+        }
+    }
+
+private:
+    struct Stream
+    {
+        int fd;
+        dev_t device;
+        ino_t inode;
+    };
+
+    static QSet<int> openDescriptors()
+    {
+        QSet<int> fds;
+        for (const QString &name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
+            fds.insert(name.toInt());
+        return fds;
+    }
+
+    QSet<int> m_before;
+    std::vector<Stream> m_streams;
+};
+
+// One libxlsxwriter workbook being written to the partial file. close() writes and frees it;
+// a workbook given up on is only freed: workbook_close() on a half-built workbook crashes.
 class Writer
 {
 public:
@@ -45,7 +206,7 @@ public:
         options.constant_memory = LXW_TRUE;
         m_workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
         if (!m_workbook)
-            throw XlsxError(target, QStringLiteral("out of memory"));
+            throw XlsxError(target, files::systemReason(ENOMEM));
         m_date = workbook_add_format(m_workbook);
         format_set_num_format(m_date, "dd/mm/yyyy");
         m_dateTime = workbook_add_format(m_workbook);
@@ -54,17 +215,44 @@ public:
 
     ~Writer()
     {
-        if (m_workbook)
-            workbook_close(m_workbook); // a failed save: the temporary file goes anyway
+        if (!m_workbook)
+            return;
+        // The streaming files of the sheets begun: libxlsxwriter's free leaves them open.
+        for (lxw_worksheet *ws : m_streaming) {
+            if (ws->optimize_tmpfile) {
+                std::fclose(ws->optimize_tmpfile);
+                ws->optimize_tmpfile = nullptr;
+                ws->file = nullptr;
+            }
+        }
+        lxw_workbook_free(m_workbook);
     }
+
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
 
     void write(const Sheet &sheet)
     {
-        lxw_worksheet *ws = workbook_add_worksheet(m_workbook, sheet.name().toUtf8().constData());
-        if (!ws)
-            throw XlsxError(m_target, QStringLiteral("invalid or repeated sheet name '%1'").arg(sheet.name()));
+        // libxlsxwriter never closes the temporary file of a streaming sheet that stayed
+        // empty (one descriptor lost on every save), and to it a sheet whose only cells are
+        // empty texts is empty: such a sheet is written without streaming.
+        const auto &all = sheet.cells();
+        const bool streaming = std::any_of(all.begin(), all.end(), [&sheet](const Sheet::Cell &cell) {
+            return cell.kind != Sheet::Kind::Text || *sheet.text(cell) != '\0';
+        });
+        m_workbook->options.constant_memory = streaming ? LXW_TRUE : LXW_FALSE;
+        int cause = 0;
+        lxw_worksheet *ws = [&] {
+            const LibraryMessagesHeld quiet;
+            return withCause(&cause, [&] { return workbook_add_worksheet(m_workbook, sheet.name().toUtf8().constData()); });
+        }();
+        m_workbook->options.constant_memory = LXW_TRUE;
+        if (!ws) // the name was checked before: its streaming file could not be made
+            throw XlsxError(m_target, reasonOf(LXW_ERROR_CREATING_TMPFILE, cause));
+        if (streaming)
+            m_streaming.push_back(ws);
         for (auto it = sheet.columnWidths().begin(); it != sheet.columnWidths().end(); ++it)
-            check(worksheet_set_column(ws, lxw_col_t(it.key()), lxw_col_t(it.key()), it.value(), nullptr));
+            check(worksheet_set_column(ws, lxw_col_t(it.key()), lxw_col_t(it.key()), it.value(), nullptr), sheet, nullptr);
         const auto &cells = sheet.cells();
         if (sheet.rowsInOrder()) {
             for (const Sheet::Cell &cell : cells)
@@ -83,12 +271,18 @@ public:
 
     void close()
     {
-        errno = 0;
-        const lxw_error error = workbook_close(m_workbook);
-        const int systemError = errno;
-        m_workbook = nullptr;
-        if (error != LXW_NO_ERROR)
-            throw XlsxError(m_target, reasonOf(error, systemError));
+        const LeftOpenOnFailure watch(m_streaming);
+        int cause = 0;
+        const lxw_error error = [&] {
+            const LibraryMessagesHeld quiet;
+            return withCause(&cause, [&] { return workbook_close(m_workbook); });
+        }();
+        m_workbook = nullptr; // freed by workbook_close, written or not
+        m_streaming.clear();
+        if (error != LXW_NO_ERROR) {
+            watch.closeLeftOpen();
+            throw XlsxError(m_target, reasonOf(error, cause));
+        }
     }
 
 private:
@@ -96,26 +290,35 @@ private:
     {
         switch (cell.kind) {
         case Sheet::Kind::Text:
-            check(worksheet_write_string(ws, cell.row, cell.column, sheet.text(cell), nullptr));
+            check(worksheet_write_string(ws, cell.row, cell.column, sheet.text(cell), nullptr), sheet, &cell);
             break;
         case Sheet::Kind::Number:
-            check(worksheet_write_number(ws, cell.row, cell.column, cell.number, nullptr));
+            check(worksheet_write_number(ws, cell.row, cell.column, cell.number, nullptr), sheet, &cell);
             break;
         case Sheet::Kind::DateTime:
             check(worksheet_write_number(ws, cell.row, cell.column, cell.number,
-                                         hasTimeOfDay(cell.number) ? m_dateTime : m_date));
+                                         hasTimeOfDay(cell.number) ? m_dateTime : m_date),
+                  sheet, &cell);
             break;
         }
     }
 
-    void check(lxw_error error) const
+    void check(lxw_error error, const Sheet &sheet, const Sheet::Cell *cell) const
     {
-        if (error != LXW_NO_ERROR)
-            throw XlsxError(m_target, reasonOf(error, 0));
+        if (error == LXW_NO_ERROR)
+            return;
+        if (error == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED && cell)
+            throw XlsxError(m_target, QStringLiteral("O texto da célula da linha %1, coluna %2 da planilha '%3' passa de "
+                                                     "32767 caracteres")
+                                          .arg(cell->row + 1)
+                                          .arg(cell->column + 1)
+                                          .arg(sheet.name()));
+        throw XlsxError(m_target, reasonOf(error, 0));
     }
 
     QString m_target;
     lxw_workbook *m_workbook = nullptr;
+    std::vector<lxw_worksheet *> m_streaming;
     lxw_format *m_date = nullptr;
     lxw_format *m_dateTime = nullptr;
 };
@@ -146,19 +349,26 @@ void Workbook::save() const
 void Workbook::saveAs(const QString &path) const
 {
     if (path.isEmpty())
-        throw XlsxError(path, QStringLiteral("no file name"));
-    const QString temporary = files::nameBeside(path, QStringLiteral("tmp"));
+        throw XlsxError(path, QStringLiteral("Nenhum nome de arquivo"));
+    for (auto it = m_sheets.begin(); it != m_sheets.end(); ++it) {
+        const QString &name = (*it)->name();
+        if (const QString fault = sheetNameFault(name); !fault.isEmpty())
+            throw XlsxError(path, fault);
+        // Excel tells names apart without case.
+        if (std::any_of(m_sheets.begin(), it, [&](const auto &s) { return s->name().compare(name, Qt::CaseInsensitive) == 0; }))
+            throw XlsxError(path, QStringLiteral("Duas planilhas com o nome '%1'").arg(name));
+    }
     try {
-        Writer writer(temporary, path);
+        files::WholeFile file(path, QStringLiteral("tmp"));
+        file.closeDescriptor(); // libxlsxwriter writes the file by its name
+        Writer writer(file.path(), path);
         for (const auto &sheet : m_sheets)
             writer.write(*sheet);
         writer.close();
-    } catch (...) {
-        QFile::remove(temporary);
-        throw;
+        file.commit();
+    } catch (const files::FileError &error) {
+        throw XlsxError(path, error.reason());
     }
-    if (const QString reason = files::replaceTarget(temporary, path); !reason.isEmpty())
-        throw XlsxError(path, reason);
 }
 
 } // namespace vorna::xlsx

@@ -3,7 +3,7 @@
 namespace vorna::xlsx {
 
 XlsxError::XlsxError(const QString &path, const QString &reason)
-    : std::runtime_error(QStringLiteral("Cannot save the workbook '%1': %2").arg(path, reason).toStdString())
+    : std::runtime_error(QStringLiteral("Não foi possível salvar o arquivo de planilha '%1': %2").arg(path, reason).toStdString())
     , m_path(path)
     , m_reason(reason)
 {

@@ -1,6 +1,6 @@
 #pragma once
-// A workbook that could not be saved: the file's path and the reason (libxlsxwriter's
-// message, and the system's where it has one).
+// A workbook that could not be saved: the file's path and the reason in the program's
+// language (the system's cause where there is one, never libxlsxwriter's English).
 
 #include <QString>
 
@@ -15,7 +15,7 @@ public:
 
     QString path() const { return m_path; }
     QString reason() const { return m_reason; }
-    /// "Cannot save the workbook 'path': reason"
+    /// "Não foi possível salvar o arquivo de planilha 'path': reason"
     QString message() const { return QString::fromUtf8(what()); }
 
 private:

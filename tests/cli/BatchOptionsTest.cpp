@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadCommandLine,
     ::testing::Values(
         BadCase{"noDatabase", {"--pdf", "out.pdf"}, "--db FILE is required"},
-        BadCase{"noOutput", {"--db", "plant.db"}, "nothing to write"},
+        BadCase{"noOutput", {"--db", "plant.db"}, "nada a gravar"},
         BadCase{"pdfAndXlsxOneFile", {"--db", "plant.db", "--pdf", "out/r.x", "--xlsx", "out/../out/r.x"},
-                "--pdf and --xlsx name one file"},
+                "--pdf e --xlsx indicam o mesmo arquivo"},
         BadCase{"unknownOption", bad("--colour red"), "unknown option: --colour"},
         BadCase{"missingValue", bad("--company"), "--company needs 1 value"},
         BadCase{"missingSecondDate", bad("--production 2026-10-01"), "--production needs 2 value"},

@@ -31,12 +31,7 @@ protected:
     // One plant for the suite: generating it is the slow part, and no run changes its boxes.
     static void SetUpTestSuite()
     {
-        plantDir = new QTemporaryDir;
-        vorna::demo::SeedOptions seed;
-        seed.boxes = 400;
-        seed.outPath = plantDir->filePath("plant.db");
-        seed.now = vorna::text::toDays(QDateTime::fromString(kPlantNow, Qt::ISODate));
-        vorna::demo::generateDemoDatabase(seed);
+        plantDir = makeBatchPlant(400, kPlantNow);
     }
 
     static void TearDownTestSuite()
@@ -90,7 +85,7 @@ TEST_F(BatchRunTest, DatabaseThatCannotBeReadIsStatus3)
 {
     const Outcome missing = run({"--db", file("absent.db"), "--pdf", file("r.pdf")});
     EXPECT_EQ(missing.status, 3);
-    EXPECT_EQ(missing.err, "est03: no database file " + file("absent.db") + "\n");
+    EXPECT_EQ(missing.err, "est03: arquivo do banco de dados inexistente: " + file("absent.db") + "\n");
 
     QFile notSqlite(file("notes.db"));
     ASSERT_TRUE(notSqlite.open(QIODevice::WriteOnly));

@@ -140,6 +140,28 @@ TEST_F(SpreadsheetExportTest, Excel2TwiceThroughOneWorkbookLeavesTheDataSheetAnd
     EXPECT_EQ(xlsxread::readXlsx(file("first.xlsx")).size(), 2u);
 }
 
+// Every export appends an empty sheet; exporting many times through the form's workbook
+// must not cost a descriptor per empty sheet and save (a host's limit is soon reached).
+TEST_F(SpreadsheetExportTest, Excel2ManyTimesThroughOneWorkbookKeepsNoDescriptorOpen)
+{
+    const auto openDescriptors = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size();
+    };
+    vorna::xlsx::Workbook xls;
+    exportar_excel2(xls, query, file("again.xlsx")); // the engine's and Qt's first-use caches
+    const qsizetype before = openDescriptors();
+    QList<qsizetype> grown;
+    for (int n = 0; n < 8; ++n) {
+        query.first();
+        exportar_excel2(xls, query, file("again.xlsx"));
+        grown << openDescriptors() - before;
+    }
+    EXPECT_EQ(grown, QList<qsizetype>(8, 0));
+    const auto sheets = xlsxread::readXlsx(file("again.xlsx"));
+    ASSERT_EQ(sheets.size(), 10u);
+    EXPECT_EQ(sheets[0].rowCount(), 5);
+}
+
 TEST_F(SpreadsheetExportTest, ExcelWritesWhatEachTextReadsAsUnderTheDatabaseFormats)
 {
     exportar_excel(query, file("read.xlsx"), 0);
@@ -209,7 +231,13 @@ TEST_F(SpreadsheetExportTest, AnUnwritablePathRaisesAndLeavesNoFile)
     const QString target = file("no-such-folder/out.xlsx");
     vorna::xlsx::Workbook xls;
     EXPECT_THROW(exportar_excel2(xls, query, target), vorna::xlsx::XlsxError);
-    EXPECT_THROW(exportar_excel(query, target, 0), vorna::xlsx::XlsxError);
+    try {
+        exportar_excel(query, target, 0);
+        ADD_FAILURE() << "saved";
+    } catch (const vorna::xlsx::XlsxError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Não foi possível salvar o arquivo de planilha '%1': A pasta '%2' não existe")
+                                   .arg(target, file("no-such-folder")));
+    }
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
 

@@ -14,6 +14,8 @@
 
 #include <map>
 
+#include <sys/stat.h>
+
 using namespace vorna::report;
 using reporttest::PdfWord;
 using reporttest::readPdfWords;
@@ -161,23 +163,67 @@ TEST_F(Devices, PdfFileEmbedsItsFontsAndCarriesTheDocumentName)
     EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595 x 842 pts \\(A4\\)"))) << info.toStdString();
 }
 
+// An earlier file that no one may write, not even root: readable by all, writable by none.
+void writeProtected(const QString &path, const QByteArray &bytes)
+{
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(bytes);
+    old.close();
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+}
+
+// The reasons are the program's own, in Portuguese whatever the system's language; a
+// write-protected file stays as it was, also for root.
 TEST_F(Devices, PdfPathThatCannotBeWrittenFailsWithPathAndReason)
 {
     auto report = stockReport(false, false);
+    const QString protectedPdf = file("protected.pdf");
+    writeProtected(protectedPdf, "%PDF-1.4 kept");
+    const QString pipe = file("pipe.pdf");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct
     {
         QString path;
-        const char *reason;
+        QString reason;
     } cases[] = {
-        {"/nonexistent-folder/stock.pdf", "No such file or directory"},
-        {dir.path(), "Is a directory"},
+        {"/nonexistent-folder/stock.pdf", "A pasta '/nonexistent-folder' não existe"},
+        {dir.path(), "É uma pasta"},
+        {protectedPdf, "O arquivo está protegido contra gravação"},
+        {pipe, "Não é um arquivo comum"},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(reporttest::reportErrorOf([&] { report->writePdf(c.path); }),
-                  QStringLiteral("Cannot write the PDF file '%1': %2").arg(c.path, c.reason));
+                  QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(c.path, c.reason));
     }
+    QFile kept(protectedPdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "%PDF-1.4 kept");
+    EXPECT_TRUE(QDir(dir.path()).entryList({".protected.pdf*", ".pipe.pdf*"}, QDir::Files | QDir::Hidden).isEmpty());
     report->setDeviceType(DeviceType::PDFFile);
-    EXPECT_EQ(reporttest::reportErrorOf([&] { report->print(); }), "Report 'rptStock': no PDF file name");
+    EXPECT_EQ(reporttest::reportErrorOf([&] { report->print(); }), "Relatório 'rptStock': nenhum nome de arquivo PDF");
+}
+
+// A print to a PDF file through the printer is written whole as well: a write-protected file
+// stays, a new one replaces the earlier file at once and nothing is left beside it.
+TEST_F(Devices, PrintingToAPdfFileWritesItWhole)
+{
+    auto report = stockReport(false, false);
+    const QString pdf = file("printed.pdf");
+    writeProtected(pdf, "%PDF-1.4 older");
+    report->printer().setOutputFileName(pdf);
+    EXPECT_EQ(reporttest::reportErrorOf([&] { report->printToPrinter(false); }),
+              QStringLiteral("Não foi possível gravar o arquivo PDF '%1': O arquivo está protegido contra gravação").arg(pdf));
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "%PDF-1.4 older");
+    kept.close();
+
+    ASSERT_TRUE(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner));
+    report->printToPrinter(false);
+    EXPECT_EQ(report->printer().outputFileName(), pdf);
+    EXPECT_FALSE(readPdfWords(pdf).empty());
+    EXPECT_TRUE(QDir(dir.path()).entryList({".printed.pdf*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // The file is written beside its target and takes its name only when complete: a run that
@@ -317,7 +363,7 @@ TEST(PdfUpdate, RefusesWhatIsNotAPdfFileItCanRead)
         buffer.setData(bytes);
         ASSERT_TRUE(buffer.open(QIODevice::ReadWrite));
         EXPECT_TRUE(reporttest::reportErrorOf([&] { appendPdfUpdate(buffer, {"x", {}, {}, {}}, {}); })
-                        .startsWith("The PDF file cannot be completed: "));
+                        .startsWith("O arquivo PDF não pode ser completado: "));
         EXPECT_EQ(buffer.data(), bytes) << "nothing appended";
     }
 }
