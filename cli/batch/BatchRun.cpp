@@ -12,6 +12,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/sqlite/SqliteDriver.h"
+#include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LibraryApplication.h"
@@ -30,6 +31,18 @@ namespace {
 void printError(const QString &text)
 {
     std::fprintf(stderr, "est03: %s\n", text.toUtf8().constData());
+}
+
+// A failure of the engine the users have words for (a lock, a full disk, a damaged file) is
+// told in those words, without the statement it stopped; any other as it came.
+void printError(const std::exception &error)
+{
+    if (const auto *dbError = dynamic_cast<const db::DbError *>(&error)) {
+        const QString wording = db::sqlite::errorWording(dbError->code());
+        if (!wording.isEmpty())
+            return printError(wording);
+    }
+    printError(QString::fromUtf8(error.what()));
 }
 
 // The outcome so far: the worst status any message or error called for.
@@ -110,7 +123,7 @@ BatchStatus runLoaded(db::Connection *handle, const BatchOptions &o)
     est03::shell::loadLibrary();
     est03::shell::syncDatabase(handle);
     ui::LibraryApplication::instance().setExceptionHandler([&outcome](const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
+        printError(error);
         outcome.raise(statusOf(error));
     });
     auto previous = ui::setDialogs(std::make_unique<StderrDialogs>(outcome));
@@ -119,7 +132,7 @@ BatchStatus runLoaded(db::Connection *handle, const BatchOptions &o)
     } catch (const ui::SilentAbort &) {
         outcome.raise(BatchStopped); // told already
     } catch (const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
+        printError(error);
         outcome.raise(statusOf(error));
     }
     ui::setDialogs(std::move(previous));
@@ -143,7 +156,7 @@ BatchStatus runBatch(const BatchOptions &o)
                                         {"DATABASE NAME=" + o.databasePath, QStringLiteral("USER NAME=VORNA")});
         writeSession(handle, o);
     } catch (const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
+        printError(error);
         if (handle)
             session.closeConnection(handle);
         return BatchDatabaseFailed;
@@ -152,7 +165,7 @@ BatchStatus runBatch(const BatchOptions &o)
     try {
         status = runLoaded(handle, o);
     } catch (const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
+        printError(error);
         status = statusOf(error);
     }
     session.closeConnection(handle);

@@ -10,6 +10,8 @@
 
 #include <QFile>
 #include <QProcess>
+
+#include <sqlite3.h>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -94,6 +96,45 @@ TEST_F(BatchRunTest, DatabaseThatCannotBeReadIsStatus3)
     const Outcome garbage = run({"--db", file("notes.db"), "--pdf", file("r.pdf")});
     EXPECT_EQ(garbage.status, 3);
     EXPECT_TRUE(garbage.err.startsWith("est03: ")) << garbage.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file("r.pdf")));
+}
+
+TEST_F(BatchRunTest, DamagedDatabaseIsToldInTheUsersWords)
+{
+    // The schema opens; the boxes' pages, read during the run, are garbage.
+    const QString damaged = file("damaged.db");
+    ASSERT_TRUE(QFile::copy(plant(), damaged));
+    QList<qint64> pages;
+    qint64 pageSize = 0;
+    {
+        sqlite3 *db = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(damaged).constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt *st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT pageno, (SELECT page_size FROM pragma_page_size) FROM dbstat "
+                                         "WHERE name = 'VORNA_PCP.LOTE_ENTRADA' AND pagetype = 'leaf'",
+                                     -1, &st, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            pages << sqlite3_column_int64(st, 0);
+            pageSize = sqlite3_column_int64(st, 1);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    ASSERT_FALSE(pages.isEmpty());
+    QFile bytes(damaged);
+    ASSERT_TRUE(bytes.open(QIODevice::ReadWrite));
+    for (const qint64 page : pages) {
+        ASSERT_TRUE(bytes.seek((page - 1) * pageSize));
+        bytes.write(QByteArray(pageSize, '\x5a'));
+    }
+    bytes.close();
+    const Outcome r = run({"--db", damaged, "--pdf", file("r.pdf")});
+    SKIP_WITHOUT_THE_RUN(r);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.err.contains("o arquivo do banco de dados está danificado")) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains("malformed")) << r.err.toStdString();
     EXPECT_FALSE(QFile::exists(file("r.pdf")));
 }
 
