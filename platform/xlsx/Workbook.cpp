@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
+#include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
@@ -137,60 +137,21 @@ auto withCause(int *systemError, F &&call)
 
 // workbook_close() that fails half way (a full disk) returns without closing the temporary
 // files of the sheets it had not packed yet, nor the one it was packing: descriptors no one
-// can close through the library any more. Taken note of before the call, they are closed
-// after a failure: the sheets' streaming files by their identity, and the anonymous temporary
-// files the call opened and left.
-class LeftOpenOnFailure
+// can close through the library any more. Every temporary file of the workbook is made in
+// the writer's own folder, so after a failure a descriptor open on a file there is the
+// workbook's, and only those are closed.
+void closeLeftOpenIn(const QString &folder)
 {
-public:
-    explicit LeftOpenOnFailure(const std::vector<lxw_worksheet *> &streaming)
-        : m_before(openDescriptors())
-    {
-        for (lxw_worksheet *ws : streaming) {
-            struct stat st;
-            if (ws->optimize_tmpfile && fstat(fileno(ws->optimize_tmpfile), &st) == 0)
-                m_streams.push_back({fileno(ws->optimize_tmpfile), st.st_dev, st.st_ino});
-        }
+    const QString prefix = folder + QLatin1Char('/');
+    const QStringList fds = QDir(QStringLiteral("/proc/self/fd"))
+                                .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System);
+    for (const QString &name : fds) {
+        char link[PATH_MAX];
+        const ssize_t length = readlink(QByteArray("/proc/self/fd/" + name.toLatin1()).constData(), link, sizeof link);
+        if (length > 0 && QFile::decodeName(QByteArray(link, length)).startsWith(prefix))
+            ::close(name.toInt());
     }
-
-    void closeLeftOpen() const
-    {
-        for (const Stream &s : m_streams) {
-            struct stat st;
-            if (fstat(s.fd, &st) == 0 && st.st_dev == s.device && st.st_ino == s.inode)
-                ::close(s.fd);
-        }
-        const QString temporary = QDir::cleanPath(QStringLiteral(P_tmpdir)) + QLatin1Char('/');
-        for (const int fd : openDescriptors()) {
-            if (m_before.contains(fd))
-                continue;
-            char link[PATH_MAX];
-            const ssize_t length = readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link);
-            const QString file = length > 0 ? QFile::decodeName(QByteArray(link, length)) : QString();
-            if (file.startsWith(temporary) && file.endsWith(QLatin1String(" (deleted)")))
-                ::close(fd);
-        }
-    }
-
-private:
-    struct Stream
-    {
-        int fd;
-        dev_t device;
-        ino_t inode;
-    };
-
-    static QSet<int> openDescriptors()
-    {
-        QSet<int> fds;
-        for (const QString &name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System))
-            fds.insert(name.toInt());
-        return fds;
-    }
-
-    QSet<int> m_before;
-    std::vector<Stream> m_streams;
-};
+}
 
 // One libxlsxwriter workbook being written to the partial file. close() writes and frees it;
 // a workbook given up on is only freed: workbook_close() on a half-built workbook crashes.
@@ -200,10 +161,14 @@ public:
     Writer(const QString &path, const QString &target)
         : m_target(target)
     {
+        if (!m_scratch.isValid())
+            throw XlsxError(target, QStringLiteral("Não foi possível usar um arquivo temporário: %1")
+                                        .arg(m_scratch.errorString()));
         // Constant memory: rows stream to temporary files as written, so a save holds no
         // second copy of the cells.
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
+        options.tmpdir = m_scratchPath.data();
         m_workbook = workbook_new_opt(QFile::encodeName(path).constData(), &options);
         if (!m_workbook)
             throw XlsxError(target, files::systemReason(ENOMEM));
@@ -271,7 +236,6 @@ public:
 
     void close()
     {
-        const LeftOpenOnFailure watch(m_streaming);
         int cause = 0;
         const lxw_error error = [&] {
             const LibraryMessagesHeld quiet;
@@ -280,7 +244,7 @@ public:
         m_workbook = nullptr; // freed by workbook_close, written or not
         m_streaming.clear();
         if (error != LXW_NO_ERROR) {
-            watch.closeLeftOpen();
+            closeLeftOpenIn(m_scratch.path());
             throw XlsxError(m_target, reasonOf(error, cause));
         }
     }
@@ -317,6 +281,8 @@ private:
     }
 
     QString m_target;
+    QTemporaryDir m_scratch{QDir::tempPath() + QStringLiteral("/vorna-xlsx-XXXXXX")};
+    QByteArray m_scratchPath = QFile::encodeName(m_scratch.path());
     lxw_workbook *m_workbook = nullptr;
     std::vector<lxw_worksheet *> m_streaming;
     lxw_format *m_date = nullptr;
