@@ -8,8 +8,9 @@ namespace {
 
 void check(const Est03CallStatus &status, const char *call)
 {
+    // The library's message is in the user's language: it keeps a line of its own.
     if (status.failed)
-        throw std::runtime_error(std::string(call) + " falhou: " + status.message);
+        throw std::runtime_error(std::string(call) + " falhou:\n" + status.message);
 }
 
 } // namespace
