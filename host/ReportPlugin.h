@@ -12,14 +12,14 @@ namespace vorna::host {
 class ReportPlugin
 {
 public:
-    /// Loads the library (its load sequence runs now). Throws std::runtime_error with
-    /// dlerror's reason when it cannot be loaded or lacks an export.
+    /// Loads the library (its load sequence runs now). Throws std::runtime_error (in
+    /// Portuguese, dlerror's reason on its own line) when it cannot be loaded or lacks an export.
     explicit ReportPlugin(const QString &path);
     ~ReportPlugin();
     ReportPlugin(const ReportPlugin &) = delete;
     ReportPlugin &operator=(const ReportPlugin &) = delete;
 
-    /// Each throws std::runtime_error with the library's message when the call failed.
+    /// Each throws std::runtime_error naming the call, with the library's message, when it failed.
     void dbSync(VornaDbHandle handle);
     void openStockReport(bool modal);
     /// Once; the destructor calls it when nobody did.

@@ -14,13 +14,24 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 using namespace vorna;
 
 namespace {
+
+// The database named on the command line is not there (and no demo plant was asked for).
+struct DatabaseNotFound : std::runtime_error
+{
+    explicit DatabaseNotFound(const QString &path)
+        : std::runtime_error(("Banco de dados não encontrado: " + path).toStdString())
+    {
+    }
+};
 
 bool hasDisplay()
 {
@@ -60,11 +71,45 @@ void writeSessionRows(const host::HostOptions &o)
     company.execSql();
 }
 
+// Ends the event loop once no window of the process is on screen. The library's windows
+// are secondary windows of its hidden application window, so Qt's own rule (quit when the
+// last primary window closes) never sees them close.
+class LastWindowWatcher : public QObject
+{
+public:
+    explicit LastWindowWatcher(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            // After the hide completes: a window closing may open or show another first.
+            QMetaObject::invokeMethod(this, &LastWindowWatcher::quitWhenNoneShows, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void quitWhenNoneShows()
+    {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const bool anyShown = std::any_of(windows.begin(), windows.end(), [](const QWidget *w) {
+            return w->isVisible() && !w->testAttribute(Qt::WA_DontShowOnScreen)
+                && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+        });
+        if (!anyShown)
+            QCoreApplication::quit();
+    }
+};
+
 int run(const host::HostOptions &o)
 {
-    if (!QFileInfo::exists(o.databasePath)) {
-        std::printf("Creating the demo plant database %s (%lld boxes)...\n",
+    if (!QFileInfo(o.databasePath).isFile()) {
+        if (!o.makeDemo)
+            throw DatabaseNotFound(o.databasePath);
+        std::printf("Criando a planta de demonstração %s (%lld caixas)...\n",
                     qPrintable(o.databasePath), static_cast<long long>(o.demoBoxes));
+        std::fflush(stdout);
         QDir().mkpath(QFileInfo(o.databasePath).absolutePath());
         demo::SeedOptions seed;
         seed.boxes = o.demoBoxes;
@@ -88,11 +133,15 @@ int run(const host::HostOptions &o)
 
     host::ReportPlugin plugin(o.libraryPath);
     plugin.dbSync(handle);
-    plugin.openStockReport(o.modal);
-    if (!o.modal)
+    if (o.modal) {
+        plugin.openStockReport(true);
+    } else {
+        LastWindowWatcher watcher(nullptr);
+        plugin.openStockReport(false);
         QApplication::exec();
+    }
     plugin.libExit();
-    return 0;
+    return host::ExitOk;
 }
 
 } // namespace
@@ -110,21 +159,24 @@ int main(int argc, char **argv)
     if (!options) {
         std::fprintf(error.isEmpty() ? stdout : stderr, "%s%s", error.isEmpty() ? "" : qPrintable("vorna-host: " + error + "\n"),
                      qPrintable(host::hostUsage()));
-        return error.isEmpty() ? 0 : 2;
+        return error.isEmpty() ? host::ExitOk : host::ExitBadCommandLine;
     }
     if (!hasDisplay()) {
         std::fprintf(stderr,
-                     "vorna-host: no display. Run it under a virtual display, for example\n"
+                     "vorna-host: sem tela gráfica. Execute-o numa tela virtual, por exemplo\n"
                      "  xvfb-run -a ./dev run\n"
-                     "or set QT_QPA_PLATFORM=offscreen to run without showing windows.\n");
-        return 3;
+                     "ou defina QT_QPA_PLATFORM=offscreen para executar sem mostrar janelas.\n");
+        return host::ExitNoDisplay;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("VORNA"));
     try {
         return run(*options);
+    } catch (const DatabaseNotFound &e) {
+        std::fprintf(stderr, "vorna-host: %s\n", e.what());
+        return host::ExitDatabaseNotFound;
     } catch (const std::exception &e) {
         std::fprintf(stderr, "vorna-host: %s\n", e.what());
-        return 1;
+        return host::ExitFailed;
     }
 }

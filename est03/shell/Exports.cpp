@@ -51,9 +51,12 @@ void exported(Est03CallStatus *status, F &&body) noexcept
     } catch (const std::exception &e) {
         fail(status, e.what());
     } catch (...) {
-        fail(status, "Unknown error");
+        fail(status, "Erro desconhecido");
     }
 }
+
+// Before the load sequence ran, or after LibExit.
+constexpr const char *kNotStarted = "A biblioteca não foi iniciada (sem módulo de dados)";
 
 __attribute__((constructor)) void onLoad()
 {
@@ -70,7 +73,7 @@ EST03_EXPORT void DBSync(Est03CallStatus *status, VornaDbHandle database, void *
 {
     exported(status, [database] {
         if (!vorna::est03::shell::DataModule_Library())
-            throw std::runtime_error("The library did not start (no data module)");
+            throw std::runtime_error(kNotStarted);
         vorna::est03::shell::syncDatabase(database);
     });
 }
@@ -80,7 +83,7 @@ EST03_EXPORT void Ex_F_REstoqueGeral(Est03CallStatus *status, unsigned char moda
     bool opened = true;
     exported(status, [modal, &opened] {
         if (!vorna::est03::shell::DataModule_Library())
-            throw std::runtime_error("The library did not start (no data module)");
+            throw std::runtime_error(kNotStarted);
         opened = vorna::est03::shell::openStockReport(modal != 0);
     });
     // The user has seen the clock warning; the caller learns that no window was shown.

@@ -1,6 +1,7 @@
 #include "platform/report/PageViewer.h"
 
 #include "platform/report/PagePainter.h"
+#include "platform/ui/LibraryApplication.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -93,7 +94,14 @@ int PageViewer::pageCount() const
 
 const Page *PageViewer::currentPage() const
 {
-    return pageCount() ? &m_document->page(m_pageIndex) : nullptr;
+    if (!pageCount() || m_unreadable.contains(m_pageIndex))
+        return nullptr;
+    // Paint and resize events read pages (a spool reads them from its file): the error is
+    // shown after the event, not from inside the paint.
+    const Page *page = nullptr;
+    if (!ui::guardedReportLater(this, [&] { page = &m_document->page(m_pageIndex); }))
+        m_unreadable.insert(m_pageIndex);
+    return page;
 }
 
 void PageViewer::setDocument(const PageSource *document)
@@ -101,6 +109,7 @@ void PageViewer::setDocument(const PageSource *document)
     m_document = document;
     m_pageIndex = 0;
     m_match.reset();
+    m_unreadable.clear();
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     updateLayout();

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <set>
 
 namespace vorna::report {
 
@@ -89,6 +90,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The page shown; nullptr without pages or when it cannot be read. A page that fails is
+    // reported once, after the event that met it, and not read again for this document.
     const Page *currentPage() const;
     void showPage(int pageIndex);
     void updateLayout();
@@ -109,6 +112,7 @@ private:
     QString m_status;
     QString m_findText;
     std::optional<TextMatch> m_match;
+    mutable std::set<int> m_unreadable; // indexes of the document's pages that failed to read
 };
 
 } // namespace vorna::report

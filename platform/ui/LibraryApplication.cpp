@@ -5,6 +5,7 @@
 #include "platform/ui/SilentAbort.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace vorna::ui {
 
@@ -76,6 +77,15 @@ void LibraryApplication::handleException(std::exception_ptr error) noexcept
         } catch (...) {
         }
     } catch (...) {
+    }
+}
+
+void reportLater(const QObject *context, std::exception_ptr error) noexcept
+{
+    try {
+        QTimer::singleShot(0, context, [error] { LibraryApplication::instance().handleException(error); });
+    } catch (...) {
+        // Not even the report could be queued: nothing is left to tell.
     }
 }
 

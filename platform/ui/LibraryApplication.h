@@ -86,6 +86,25 @@ void guarded(F &&handler) noexcept
     }
 }
 
+/// Hands an exception to the application's handler from the event loop, once the event
+/// being handled is over; dropped when context is destroyed first. Never throws.
+void reportLater(const QObject *context, std::exception_ptr error) noexcept;
+
+/// Runs the part of an event handler that may not open a window while it runs (painting):
+/// no exception leaves it; one that was thrown is reported by reportLater(). False when the
+/// handler threw.
+template <typename F>
+bool guardedReportLater(const QObject *context, F &&handler) noexcept
+{
+    try {
+        handler();
+        return true;
+    } catch (...) {
+        reportLater(context, std::current_exception());
+        return false;
+    }
+}
+
 /// Wraps a handler for connect(): the slot runs through the guard.
 template <typename F>
 auto guard(F handler)

@@ -4,6 +4,7 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -50,10 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                                           "--company", "2", "--user", "ANA", "--non-modal",
                                           "--demo-boxes", "10"}, true, ""},
                       OptionsCase{"help", {"--help"}, false, ""},
-                      OptionsCase{"unknown", {"--colour"}, false, "unknown argument '--colour'"},
-                      OptionsCase{"missingValue", {"--database"}, false, "--database needs a value"},
-                      OptionsCase{"notANumber", {"--language", "dois"}, false, "not 'dois'"},
-                      OptionsCase{"negative", {"--demo-boxes", "-5"}, false, "at least 0"}),
+                      OptionsCase{"unknown", {"--colour"}, false, "argumento desconhecido '--colour'"},
+                      OptionsCase{"missingValue", {"--database"}, false, "--database precisa de um valor"},
+                      OptionsCase{"missingDemoValue", {"--demo-database"}, false, "--demo-database precisa de um valor"},
+                      OptionsCase{"notANumber", {"--language", "dois"}, false, "não 'dois'"},
+                      OptionsCase{"negative", {"--demo-boxes", "-5"}, false, "pelo menos 0"}),
     [](const auto &p) { return std::string(p.param.label); });
 
 TEST(HostOptions, ValuesLand)
@@ -66,6 +68,31 @@ TEST(HostOptions, ValuesLand)
     EXPECT_EQ(o->company, 3);
     EXPECT_EQ(o->user, "ANA");
     EXPECT_FALSE(o->modal);
+}
+
+// The demo plant is made only when asked for; of --database and --demo-database the last
+// one given names the database.
+TEST(HostOptions, OnlyDemoDatabaseMakesTheDemoPlant)
+{
+    struct Case
+    {
+        QStringList args;
+        QString path;
+        bool demo;
+    };
+    HostOptions defaults;
+    defaults.databasePath = "default.db";
+    for (const Case &c : {Case{{}, "default.db", false},
+                          Case{{"--database", "x.db"}, "x.db", false},
+                          Case{{"--demo-database", "d.db"}, "d.db", true},
+                          Case{{"--demo-database", "d.db", "--database", "x.db"}, "x.db", false},
+                          Case{{"--database", "x.db", "--demo-database", "d.db"}, "d.db", true}}) {
+        QString error;
+        const auto o = parseHostOptions(c.args, defaults, &error);
+        ASSERT_TRUE(o.has_value()) << error.toStdString();
+        EXPECT_EQ(o->databasePath, c.path) << c.args.join(' ').toStdString();
+        EXPECT_EQ(o->makeDemo, c.demo) << c.args.join(' ').toStdString();
+    }
 }
 
 // Runs vorna-host with the environment given; returns exit code and both outputs.
@@ -93,6 +120,7 @@ TEST(VornaHost, WithoutDisplayItSaysHowToRun)
     env.remove("QT_QPA_PLATFORM");
     const auto [code, output] = runHost({}, env);
     EXPECT_EQ(code, 3);
+    EXPECT_TRUE(output.contains("sem tela gráfica")) << output.toStdString();
     EXPECT_TRUE(output.contains("xvfb-run")) << output.toStdString();
 }
 
@@ -101,10 +129,11 @@ TEST(VornaHost, ExportErrorsEndWithAClearMessage)
     QTemporaryDir dir;
     const QProcessEnvironment env = offscreen();
     const QString db = dir.filePath("demo.db");
-    auto [code, output] = runHost({"--database", db, "--demo-boxes", "50", "--library", dir.filePath("nope.so")}, env);
+    auto [code, output] = runHost({"--demo-database", db, "--demo-boxes", "50", "--library", dir.filePath("nope.so")}, env);
     EXPECT_EQ(code, 1);
-    EXPECT_TRUE(output.contains("Cannot load the report library")) << output.toStdString();
+    EXPECT_TRUE(output.contains("Não foi possível carregar a biblioteca de relatórios")) << output.toStdString();
     EXPECT_TRUE(QFile::exists(db)); // the demo database was made on first use
+    EXPECT_TRUE(output.contains("Criando a planta de demonstração " + db + " (50 caixas)")) << output.toStdString();
 
     // A session company the database does not know fails on the host's side, clearly.
     std::tie(code, output) = runHost({"--database", db, "--company", "77"}, env);
@@ -120,12 +149,61 @@ TEST(VornaHost, RunsWhileTheModalReportWindowIsOpen)
     // stopped after it proved it got that far.
     QProcess p;
     p.setProcessEnvironment(offscreen());
-    p.start(VORNA_HOST_PATH, {"--database", db, "--demo-boxes", "50"});
+    p.start(VORNA_HOST_PATH, {"--demo-database", db, "--demo-boxes", "50"});
     ASSERT_TRUE(p.waitForStarted());
     EXPECT_FALSE(p.waitForFinished(4000)) << p.readAllStandardError().toStdString();
     p.kill();
     p.waitForFinished();
     EXPECT_TRUE(QFile::exists(db));
+}
+
+// A database path that names no file is an error: nothing is made there, not even its
+// folder, and no window opens.
+TEST(VornaHost, AMissingDatabaseIsRefused)
+{
+    QTemporaryDir dir;
+    const QString db = dir.filePath("typo/plant.db");
+    const auto [code, output] = runHost({"--database", db}, offscreen());
+    EXPECT_EQ(code, 4);
+    EXPECT_TRUE(output.contains("Banco de dados não encontrado: " + db)) << output.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("typo")));
+}
+
+// --help lists every exit status the host ends with.
+TEST(VornaHost, HelpDocumentsTheExitStatuses)
+{
+    const auto [code, output] = runHost({"--help"}, offscreen());
+    EXPECT_EQ(code, 0);
+    for (const char *status : {"0 ", "1 ", "2 ", "3 ", "4 "})
+        EXPECT_TRUE(output.contains(QStringLiteral("\n  ") + status)) << status << "\n" << output.toStdString();
+    EXPECT_TRUE(output.contains("--demo-database")) << output.toStdString();
+}
+
+// Non-modal: the host runs its event loop until the report window, its last window, is
+// closed by "Sair"; then the library exits and the process ends.
+TEST(VornaHost, NonModalEndsWhenItsLastWindowCloses)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment env = offscreen();
+    env.insert("EST03_PROBE_LOG", dir.filePath("calls"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(VORNA_HOST_PATH, {"--demo-database", dir.filePath("demo.db"), "--demo-boxes", "50",
+                              "--library", EST03_PROBE_PATH, "--non-modal"});
+    ASSERT_TRUE(p.waitForStarted());
+    const bool ended = p.waitForFinished(60000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished();
+    }
+    EXPECT_TRUE(ended) << "the process stayed after its window closed";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    QFile calls(dir.filePath("calls"));
+    ASSERT_TRUE(calls.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(calls.readAll()).split('\n', Qt::SkipEmptyParts),
+              (QStringList{"DBSync", "Ex_F_REstoqueGeral 0", "Sair F_REstoqueGeral", "LibExit",
+                           "window destroyed", "LibExit done"}));
 }
 
 // ./dev from the source tree, with stand-ins for the build tools and the programs it hands
@@ -161,11 +239,15 @@ protected:
     }
 
     // Runs ./dev with the arguments; returns the calls the stand-ins saw, one a line.
-    QStringList dev(const QStringList &args)
+    QStringList dev(const QStringList &args, const QList<QPair<QString, QString>> &extraEnv = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PATH", dir.filePath("tools") + ":" + env.value("PATH"));
         env.insert("EST03_BUILD_DIR", dir.filePath("build"));
+        for (const auto &[name, value] : extraEnv)
+            env.insert(name, value);
+        for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+            env.remove(name);
         QProcess p;
         p.setProcessEnvironment(env);
         p.start("bash", QStringList{EST03_SOURCE_PATH "/dev"} + args);
@@ -194,7 +276,27 @@ TEST_F(DevScript, RunBuildsOnlyWhatItRunsThenStartsTheHost)
     EXPECT_EQ(dev({"run", "--language", "2"}),
               (QStringList{"cmake --build " + dir.filePath("build") + " -j " + nproc()
                                + " --target vorna-host est03 vorna-demo-db",
-                           "vorna-host --language 2"}));
+                           "vorna-host --demo-database " EST03_SOURCE_PATH "/data/demo.db --language 2"}));
+}
+
+// The sanitized suite: its own build folder configured once with the sanitizers, built
+// whole, and ctest run there with the sanitizers' settings (leaks listed in the tree's
+// suppression file are the only ones let through; undefined behaviour halts).
+TEST_F(DevScript, TestSanitizeBuildsItsOwnFolderAndRunsCtestThere)
+{
+    const QString sanitized = dir.filePath("sanitized");
+    QDir().mkpath(sanitized); // as cmake's configuration makes it
+    writeScript("tools/ctest", "#!/bin/sh\necho \"ctest $* in $(pwd) asan=$ASAN_OPTIONS lsan=$LSAN_OPTIONS"
+                               " ubsan=$UBSAN_OPTIONS\" >> \"" + dir.filePath("calls").toUtf8() + "\"\n");
+    const QString supp = EST03_SOURCE_PATH "/sanitize.supp";
+    EXPECT_EQ(dev({"test", "--sanitize", "-R", "Clock"}, {{"EST03_SANITIZE_BUILD_DIR", sanitized}}),
+              (QStringList{"cmake -S " EST03_SOURCE_PATH " -B " + sanitized
+                               + " -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEST03_SANITIZE=ON",
+                           "cmake --build " + sanitized + " -j " + nproc(),
+                           "ctest --output-on-failure -j " + nproc() + " -R Clock in " + sanitized
+                               + " asan=detect_leaks=1 lsan=suppressions=" + supp
+                               + ":print_suppressions=0 ubsan=halt_on_error=1:print_stacktrace=1"}));
+    EXPECT_TRUE(QFileInfo(supp).isFile());
 }
 
 TEST_F(DevScript, TestBuildsEverythingThenRunsCtest)

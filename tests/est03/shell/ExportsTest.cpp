@@ -92,6 +92,20 @@ TEST_F(ExportsTest, ForeignHandleIsRefusedThroughTheStatus)
     EXPECT_EQ(status.failed, 1);
 }
 
+// A call after LibExit finds no library to run; the host learns it in the user's words.
+TEST_F(ExportsTest, CallsAfterExitAreRefusedInPortuguese)
+{
+    libExit();
+    Est03CallStatus status{};
+    dbSync(&status, reinterpret_cast<VornaDbHandle>(handle), nullptr);
+    EXPECT_EQ(status.failed, 1);
+    EXPECT_STREQ(status.message, "A biblioteca não foi iniciada (sem módulo de dados)");
+    status = {};
+    open(&status, 0);
+    EXPECT_EQ(status.failed, 1);
+    EXPECT_STREQ(status.message, "A biblioteca não foi iniciada (sem módulo de dados)");
+}
+
 TEST_F(ExportsTest, SyncReadsSessionRowsThenModalWindowOpensAndCloses)
 {
     hostExec("INSERT INTO vorna.vorna_session (name, c_value, n_value) VALUES ('*BDE*LANGUAGE', '3', 1)");

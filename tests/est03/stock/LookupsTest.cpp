@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QToolButton>
 
+#include <vector>
+
 using namespace vorna;
 using namespace vorna::est03;
 
@@ -332,7 +334,9 @@ TEST_F(Lookups, LotsAndSpeciesAreAppended)
 {
     open();
     ui().memoLoteAbate->setPlainText("12");
-    const auto choose = [](std::initializer_list<int> rows) {
+    // The rows are copied: a braced list's array ends with the call that names it, before
+    // the dialog shows.
+    const auto choose = [](std::vector<int> rows) {
         return ModalWatcher([rows](QWidget *w) {
             auto &d = *qobject_cast<lookup::TF_PesquisaMultiplaSelecao5 *>(w);
             for (int row : rows)

@@ -3,9 +3,15 @@
 
 #include "platform/report/PageViewer.h"
 
+#include "platform/report/PageSpool.h"
+#include "platform/report/SpooledPages.h"
+#include "platform/ui/LibraryApplication.h"
+
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -14,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include <unistd.h>
 
 using namespace vorna::report;
 
@@ -395,6 +403,68 @@ TEST_F(PageViewerFind, HighlightIsPaintedAndScrolledIntoView)
 
     viewer.clearFind();
     EXPECT_LT(yellowness(topLeft, bottomRight), 5) << "black text on white paper again";
+}
+
+// --- Pages that cannot be read back ---------------------------------------------------------
+
+// The one file this process holds open in the folder, as a path that reaches it even when it
+// has no name there (a temporary file may be made without one).
+QString openFileIn(const QString &folder)
+{
+    QStringList found;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QString &fd : descriptors.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096] = {};
+        const QByteArray link = QFile::encodeName(descriptors.filePath(fd));
+        if (::readlink(link.constData(), target, sizeof target - 1) > 0
+            && QFile::decodeName(target).startsWith(folder + u'/'))
+            found << descriptors.filePath(fd);
+    }
+    EXPECT_EQ(found.size(), 1) << found.join(u' ').toStdString();
+    return found.value(0);
+}
+
+// A preview's pages come back from its spool file. When the file is damaged after the pages
+// were written, the repaint meets a page it cannot read: nothing leaves the paint event, the
+// application's handler hears of it once (after the paint, however often it repaints), and
+// the viewer shows its background instead of a page.
+TEST_F(PageViewerTest, APageThatCannotBeReadIsReportedOnceAndNotPainted)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit()); // the spool's file goes where the test sees it
+    auto spool = std::make_unique<PageSpool>();
+    oldTemp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTemp);
+    ReportDocument written = makeDocument(3);
+    for (Page &page : written.pages)
+        spool->addPage(std::move(page));
+    const SpooledPages pages(std::move(spool));
+
+    QStringList reported;
+    auto &application = vorna::ui::LibraryApplication::instance();
+    application.setExceptionHandler([&](const std::exception &e) { reported << QString::fromUtf8(e.what()); });
+    viewer.setDocument(&pages);
+    const QPoint onPage = onScreen(QPointF(150, 100));
+    EXPECT_EQ(pixelAt(onPage), QColor(Qt::white)) << "the first page, read whole";
+
+    // A pass over every page (a print) leaves the source holding the last; then the file loses
+    // what was written.
+    pages.page(2);
+    ASSERT_TRUE(QFile::resize(openFileIn(temp.path()), 6));
+
+    for (int repaint = 0; repaint < 3; ++repaint) {
+        EXPECT_EQ(pixelAt(onPage), QColor(90, 90, 90)) << "no page, not half of one: " << repaint;
+        QApplication::processEvents();
+    }
+    application.setExceptionHandler(nullptr);
+    ASSERT_EQ(reported.size(), 1) << reported.join('\n').toStdString();
+    EXPECT_TRUE(reported[0].contains(temp.path())) << reported[0].toStdString();
+
+    // Another document is read afresh.
+    const ReportDocument fresh = makeDocument(1);
+    viewer.setDocument(&fresh);
+    EXPECT_EQ(pixelAt(onPage), QColor(Qt::white));
 }
 
 } // namespace
