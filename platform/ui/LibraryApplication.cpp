@@ -64,7 +64,7 @@ void LibraryApplication::handleException(std::exception_ptr error) noexcept
             else
                 showError(QString::fromUtf8(e.what()));
         } catch (...) {
-            const std::runtime_error unknown("Unknown error");
+            const std::runtime_error unknown("Erro desconhecido");
             if (m_handler)
                 m_handler(unknown);
             else

@@ -62,6 +62,7 @@ TEST(Guard, SilentAbortIsDiscardedOtherErrorsReachTheHandler)
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(dialogs.messages[0].text, "Falha ao gravar");
+    EXPECT_EQ(dialogs.messages[1].text, "Erro desconhecido"); // no text of its own: ours, in the user's words
 
     QStringList handled;
     app.setExceptionHandler([&](const std::exception &e) { handled << QString::fromUtf8(e.what()); });
