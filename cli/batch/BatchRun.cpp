@@ -34,13 +34,14 @@ void printError(const QString &text)
 }
 
 // A failure of the engine the users have words for (a lock, a full disk, a damaged file) is
-// told in those words, without the statement it stopped; any other as it came.
+// told in those words, without the statement it stopped; a message already worded so (opening
+// the file names it) as it stands; any other as it came.
 void printError(const std::exception &error)
 {
     if (const auto *dbError = dynamic_cast<const db::DbError *>(&error)) {
         const QString wording = db::sqlite::errorWording(dbError->code());
         if (!wording.isEmpty())
-            return printError(wording);
+            return printError(dbError->message().contains(wording) ? dbError->message() : wording);
     }
     printError(QString::fromUtf8(error.what()));
 }

@@ -1,6 +1,7 @@
 #include "platform/files/PartialFiles.h"
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -72,8 +73,9 @@ void forgetPartialFile(int slot)
 void removePartialFiles() noexcept
 {
     for (Slot &slot : registered) {
-        if (slot.state.load(std::memory_order_acquire) == Ready)
-            unlink(slot.path);
+        // A scratch folder is registered too; its files are unlinked as they are made.
+        if (slot.state.load(std::memory_order_acquire) == Ready && unlink(slot.path) != 0 && errno == EISDIR)
+            rmdir(slot.path);
     }
 }
 

@@ -26,13 +26,13 @@ private:
     unsigned char m_previous[128]; // the thread's earlier signal mask (a sigset_t)
 };
 
-/// Registers a partial file by its path (in the system's encoding). Returns its slot, or -1
+/// Registers a partial file, or an empty scratch folder, by its path (in the system's encoding). Returns its slot, or -1
 /// when the table is full or the path too long.
 int registerPartialFile(const QByteArray &path);
 /// Forgets the file of a slot (-1 is ignored).
 void forgetPartialFile(int slot);
 
-/// Removes every registered partial file. Async-signal-safe.
+/// Removes every registered partial file and empty folder. Async-signal-safe.
 void removePartialFiles() noexcept;
 
 /// Installs the handler for SIGTERM, SIGINT and SIGHUP: it removes the partial files and

@@ -1,5 +1,6 @@
 #include "platform/xlsx/Workbook.h"
 
+#include "platform/files/PartialFiles.h"
 #include "platform/files/SystemReason.h"
 #include "platform/files/WholeFile.h"
 #include "platform/xlsx/XlsxError.h"
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <numeric>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -153,6 +155,35 @@ void closeLeftOpenIn(const QString &folder)
     }
 }
 
+// The folder of a save's temporary files, known to the termination handler while it exists,
+// so that a stopped run leaves no folder behind (the files in it are unlinked as they are made).
+struct ScratchFolder
+{
+    ScratchFolder()
+    {
+        // Made and registered with the signals held: a stop in between would leave it.
+        const files::TerminationSignalsHeld held;
+        folder.emplace(QDir::tempPath() + QStringLiteral("/vorna-xlsx-XXXXXX"));
+        if (folder->isValid())
+            slot = files::registerPartialFile(QFile::encodeName(folder->path()));
+    }
+
+    ~ScratchFolder()
+    {
+        const files::TerminationSignalsHeld held;
+        folder.reset();
+        files::forgetPartialFile(slot);
+    }
+
+    ScratchFolder(const ScratchFolder &) = delete;
+    ScratchFolder &operator=(const ScratchFolder &) = delete;
+
+    const QTemporaryDir &dir() const { return *folder; }
+
+    std::optional<QTemporaryDir> folder;
+    int slot = -1;
+};
+
 // One libxlsxwriter workbook being written to the partial file. close() writes and frees it;
 // a workbook given up on is only freed: workbook_close() on a half-built workbook crashes.
 class Writer
@@ -161,9 +192,9 @@ public:
     Writer(const QString &path, const QString &target)
         : m_target(target)
     {
-        if (!m_scratch.isValid())
+        if (!m_scratch.dir().isValid())
             throw XlsxError(target, QStringLiteral("Não foi possível usar um arquivo temporário: %1")
-                                        .arg(m_scratch.errorString()));
+                                        .arg(m_scratch.dir().errorString()));
         // Constant memory: rows stream to temporary files as written, so a save holds no
         // second copy of the cells.
         lxw_workbook_options options{};
@@ -244,7 +275,7 @@ public:
         m_workbook = nullptr; // freed by workbook_close, written or not
         m_streaming.clear();
         if (error != LXW_NO_ERROR) {
-            closeLeftOpenIn(m_scratch.path());
+            closeLeftOpenIn(m_scratch.dir().path());
             throw XlsxError(m_target, reasonOf(error, cause));
         }
     }
@@ -281,8 +312,8 @@ private:
     }
 
     QString m_target;
-    QTemporaryDir m_scratch{QDir::tempPath() + QStringLiteral("/vorna-xlsx-XXXXXX")};
-    QByteArray m_scratchPath = QFile::encodeName(m_scratch.path());
+    ScratchFolder m_scratch;
+    QByteArray m_scratchPath = QFile::encodeName(m_scratch.dir().path());
     lxw_workbook *m_workbook = nullptr;
     std::vector<lxw_worksheet *> m_streaming;
     lxw_format *m_date = nullptr;
