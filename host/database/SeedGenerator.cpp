@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteStatement.h"
+#include "platform/files/SystemReason.h"
 
 #include <QDate>
 #include <QFile>
@@ -1016,25 +1017,6 @@ SeedSummary buildInto(const QString &path, const SeedOptions &options, double no
     return summary;
 }
 
-// Why the finished file could not take the target's place, in the message's language.
-QString renameFailure(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return QStringLiteral("sem permissão para gravar na pasta");
-    case EISDIR:
-        return QStringLiteral("o destino é uma pasta");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("a pasta não existe");
-    default:
-        return QStringLiteral("o arquivo novo não pôde tomar o lugar do destino (erro %1 do sistema)")
-            .arg(error);
-    }
-}
-
 } // namespace
 
 text::Days plantNow()
@@ -1067,7 +1049,7 @@ SeedSummary generateDemoDatabase(const SeedOptions &options)
         QFile::remove(target + QLatin1String(suffix));
     if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(target).constData())
         != 0) {
-        const QString reason = renameFailure(errno);
+        const QString reason = files::systemReason(errno);
         QFile::remove(building);
         throw db::DbError(QStringLiteral("Não foi possível gravar o banco de dados de demonstração %1: %2")
                               .arg(target, reason));
