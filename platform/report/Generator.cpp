@@ -1,6 +1,7 @@
 #include "platform/report/Generator.h"
 
 #include "platform/report/ReportError.h"
+#include "platform/report/RunControl.h"
 
 #include <algorithm>
 #include <utility>
@@ -201,6 +202,7 @@ void Generator::completePageCounts(ReportDocument &document) const
 // The counts are noted page after page.
 void Generator::completePageCounts(Page &page) const
 {
+    const std::lock_guard lock(m_countsLock);
     const auto first = std::lower_bound(m_pageCounts.begin(), m_pageCounts.end(), page.absoluteNumber,
                                         [](const PageCount &count, int number) { return count.page < number; });
     for (auto count = first; count != m_pageCounts.end() && count->page == page.absoluteNumber; ++count) {
@@ -264,8 +266,10 @@ std::vector<int> Generator::run()
 
 void Generator::printRecords()
 {
-    for (; !m_main->eof(); m_main->next())
+    for (; !m_main->eof(); m_main->next()) {
+        checkRun();
         printRecord();
+    }
     if (m_state->started) {
         // Footers and summary print on the last record, as the group footers before them.
         m_main->setPosition(m_state->previous);
@@ -306,6 +310,8 @@ void Generator::printRecord()
         fitted({}, [] { return BandLayout{}; });
     m_state->started = true;
     m_state->previous = m_main->position();
+    if (m_control)
+        m_control->noteRecord();
 }
 
 std::vector<QString> Generator::groupKeys()
@@ -394,7 +400,10 @@ void Generator::restartTrial()
     m_trial.reset();
     *m_state = trial.state;
     m_page.items.erase(m_page.items.begin() + std::ptrdiff_t(trial.items), m_page.items.end());
-    std::erase_if(m_pageCounts, [&](const PageCount &c) { return c.page == m_absolute && c.index >= trial.items; });
+    {
+        const std::lock_guard lock(m_countsLock);
+        std::erase_if(m_pageCounts, [&](const PageCount &c) { return c.page == m_absolute && c.index >= trial.items; });
+    }
     m_outline.resize(trial.outline);
     m_pending.clear();
     m_main->setPosition(trial.position);
@@ -409,12 +418,16 @@ void Generator::startPage(bool newNumbering)
     ++m_absolute;
     if (newNumbering) {
         m_state->run = int(m_runs.size());
-        m_runs.push_back(0);
         m_state->pageNumber = 1;
     } else {
         ++m_state->pageNumber;
     }
-    m_runs[size_t(m_state->run)] = m_state->pageNumber;
+    {
+        const std::lock_guard lock(m_countsLock);
+        if (newNumbering)
+            m_runs.push_back(0);
+        m_runs[size_t(m_state->run)] = m_state->pageNumber;
+    }
     // A sink that only reads the page leaves its items' room to the next one.
     m_page.sizeMm = m_body.page.sizeMm;
     m_page.absoluteNumber = m_absolute;
@@ -443,6 +456,7 @@ void Generator::repeatGroupHeaders()
 
 void Generator::finishPage()
 {
+    checkRun();
     printPageBand(m_body.footer.get(), m_bodyBottom);
     m_itemsPerPage = std::max(m_itemsPerPage, m_page.items.size());
     m_sink.addPage(std::move(m_page));
@@ -576,6 +590,7 @@ bool Generator::printSubReport(const SubReport &sub)
     printChildBand(child.title.get(), {sub.left()});
     printChildBand(child.columnHeader.get(), lefts);
     while (!records.eof()) {
+        checkRun();
         const int start = records.position();
         const auto makeRow = [&] {
             records.setPosition(start);
@@ -771,6 +786,9 @@ void Generator::place(BandLayout &layout)
         if (const int level = m_outlineLevels[size_t(layout.header)]; level >= 0)
             m_outline.push_back({layout.title, level, m_absolute, m_state->y});
     }
+    std::unique_lock lock(m_countsLock, std::defer_lock);
+    if (!layout.counts.empty())
+        lock.lock();
     for (const PageCountItem &count : layout.counts) {
         m_pageCounts.push_back({m_absolute, m_page.items.size() + count.index, count.variable, count.topLeft + at,
                                 m_state->run, m_state->pageNumber});
@@ -785,6 +803,12 @@ void Generator::place(BandLayout &layout)
 }
 
 // ---- what elements read ----
+
+void Generator::checkRun() const
+{
+    if (m_control)
+        m_control->check();
+}
 
 DataCursor &Generator::cursor(const QString &pipeline)
 {

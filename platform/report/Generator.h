@@ -11,10 +11,13 @@
 #include <QHash>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <vector>
 
 namespace vorna::report {
+
+class RunControl;
 
 bool printsPageCount(const SystemVariable &variable);
 /// Whether any band prints a page count.
@@ -35,12 +38,17 @@ public:
               const text::FormatSettings &formats, PageSink &sink, std::vector<int> runLengths = {});
     ~Generator() override;
 
+    /// The run checks it at each record of the main pipeline, each sub-report row and each
+    /// page, and throws RunCancelled once a cancel is asked for; it counts the records read.
+    void setRunControl(RunControl *control) { m_control = control; }
+
     /// Lays out every page into the sink; returns the pages of each numbering run.
     std::vector<int> run();
     /// After run(), the starts of the outline groups, in page order.
     const std::vector<OutlineEntry> &outline() const { return m_outline; }
     /// After run(), fills the page counts into the pages the sink kept, or into one page
-    /// of them.
+    /// of them. While run() goes on, from any thread, one page gets the counts of the pages
+    /// laid out so far: what a document shown during its run prints until the end.
     void completePageCounts(ReportDocument &document) const;
     void completePageCounts(Page &page) const;
 
@@ -63,6 +71,7 @@ private:
     text::Days now() const override { return m_now; }
     const text::FormatSettings &formats() const override { return m_formats; }
 
+    void checkRun() const;
     DataCursor &cursor(const QString &pipeline);
     /// kind and name say who reads, for the error when the pipeline lacks the field.
     FieldValue valueFor(const QString &kind, const QString &name, const QString &pipeline, const QString &field);
@@ -129,6 +138,10 @@ private:
     std::unique_ptr<RunState> m_state;
     std::unique_ptr<Trial> m_trial;
     std::optional<int> m_resumeGroup;
+    RunControl *m_control = nullptr;
+    // Guards m_runs and m_pageCounts, which completePageCounts() reads from other threads
+    // while the run goes on.
+    mutable std::mutex m_countsLock;
     std::vector<PageCount> m_pageCounts;
     std::vector<Pending> m_pending;   // group headers laid out, waiting for the band that follows
     std::vector<int> m_outlineLevels; // by group: its depth among the outline groups, or -1

@@ -6,17 +6,15 @@
 #include "platform/files/WholeFile.h"
 #include "platform/report/Generator.h"
 #include "platform/report/LayoutLoader.h"
+#include "platform/report/LivePages.h"
 #include "platform/report/PageSpool.h"
 #include "platform/report/PdfUpdate.h"
+#include "platform/report/RunControl.h"
 #include "platform/report/SpooledPages.h"
 
 #include <QFile>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScopeGuard>
-
-#include <optional>
 
 namespace vorna::report {
 
@@ -135,139 +133,134 @@ text::Days Report::startRun()
     return clock ? clock() : text::nowDays();
 }
 
+namespace {
+
+// Counts the pages handed on, for whoever follows the run.
+class CountingSink final : public PageSink
+{
+public:
+    CountingSink(PageSink &sink, RunControl *control)
+        : m_sink(sink)
+        , m_control(control)
+    {
+    }
+    void addPage(Page &&page) override
+    {
+        m_sink.addPage(std::move(page));
+        if (m_control)
+            m_control->notePage();
+    }
+
+private:
+    PageSink &m_sink;
+    RunControl *m_control;
+};
+
+void check(RunControl *control)
+{
+    if (control)
+        control->check();
+}
+
+} // namespace
+
 // Pages painted as they come cannot be changed afterwards, so pages that print page counts
 // wait in a spool until the run is over; only where a count shapes the layout does a
-// counting pass go first (the hooks then run in both passes).
-std::vector<OutlineEntry> Report::generateTo(PageSink &sink)
+// counting pass go first (the hooks then run in both passes). Pages shown while they are
+// made go out at once and take their counts when read, the final ones at the end.
+std::vector<OutlineEntry> Report::generateTo(PageSink &target, RunControl *control)
 {
     const std::shared_ptr<void> held = holdRun();
     const text::Days now = startRun();
+    CountingSink sink(target, control);
+    const auto generator = [&](PageSink &to, std::vector<int> runLengths = {}) {
+        auto made = std::make_unique<Generator>(*m_body, cursors(), now, formats, to, std::move(runLengths));
+        made->setRunControl(control);
+        return made;
+    };
     if (!needsPageCount(*m_body)) {
-        Generator generator(*m_body, cursors(), now, formats, sink);
-        generator.run();
-        return generator.outline();
+        const auto pages = generator(sink);
+        pages->run();
+        return pages->outline();
     }
     if (pageCountShapesLayout(*m_body)) {
         DiscardSink counting;
-        std::vector<int> runLengths = Generator(*m_body, cursors(), now, formats, counting).run();
-        Generator generator(*m_body, cursors(), now, formats, sink, std::move(runLengths));
-        generator.run();
-        return generator.outline();
+        std::vector<int> runLengths = generator(counting)->run();
+        if (control)
+            control->restartRecords();
+        const auto pages = generator(sink, std::move(runLengths));
+        pages->run();
+        return pages->outline();
+    }
+    if (auto *live = dynamic_cast<LivePages *>(&target)) {
+        const auto pages = generator(sink);
+        const auto complete = [&pages](Page &page) { pages->completePageCounts(page); };
+        live->setCountsInProgress(complete);
+        // The generator the reader asks goes with this run: a run that stops leaves its
+        // pages as they were laid out.
+        const auto forget = qScopeGuard([live] { live->setCountsInProgress(nullptr); });
+        pages->run();
+        live->completeCounts(complete, [control] { check(control); });
+        return pages->outline();
     }
     PageSpool spool;
-    Generator generator(*m_body, cursors(), now, formats, spool);
-    generator.run();
+    const auto pages = generator(spool);
+    pages->run();
     spool.replay([&](Page &&page) {
-        generator.completePageCounts(page);
+        check(control);
+        pages->completePageCounts(page);
         sink.addPage(std::move(page));
     });
-    return generator.outline();
+    return pages->outline();
 }
 
 // A kept document is read at will, so one pass does and the page counts are filled in at
 // the end: hooks and the child queries they reopen run once per band.
-const ReportDocument &Report::generate()
+const ReportDocument &Report::generate(RunControl *control)
 {
     const std::shared_ptr<void> held = holdRun();
     auto document = std::make_unique<ReportDocument>();
     document->name = m_documentName;
-    DocumentSink sink(*document);
+    DocumentSink kept(*document);
+    CountingSink sink(kept, control);
     Generator generator(*m_body, cursors(), startRun(), formats, sink);
+    generator.setRunControl(control);
     generator.run();
     generator.completePageCounts(*document);
     document->outline = generator.outline();
-    const ReportDocument &kept = *document;
+    const ReportDocument &result = *document;
     m_document = std::move(document);
-    return kept;
+    return result;
 }
 
 // The pages go to a spool file as they would to a device, page counts completed, and the
 // file is kept: one page in memory at a time, however long the report.
-const PageSource &Report::generatePages()
+const PageSource &Report::generatePages(RunControl *control)
 {
     auto spool = std::make_unique<PageSpool>();
-    generateTo(*spool);
+    generateTo(*spool, control);
     m_document = std::make_unique<SpooledPages>(std::move(spool));
     return *m_document;
 }
 
-void Report::print()
+void Report::print(RunControl *control)
 {
     switch (m_deviceType) {
     case DeviceType::Screen:
-        generatePages();
+        generatePages(control);
         return;
     case DeviceType::Printer:
-        printToPrinter(m_showPrintDialog);
-        return;
+        throw ReportError(QStringLiteral("Relatório '%1': a impressora só é servida por report::print com uma impressora")
+                              .arg(name()));
     case DeviceType::PDFFile:
-        writePdf(m_textFileName);
+        writePdf(m_textFileName, control);
         return;
-    }
-}
-
-QPrinter &Report::printer()
-{
-    if (!m_printer) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setResolution(300);
-        m_printer->setFullPage(true);
-    }
-    return *m_printer;
-}
-
-void Report::printToPrinter(bool showDialog)
-{
-    QPrinter &device = printer();
-    device.setDocName(m_documentName);
-    if (showDialog) {
-        const PageSource &document = m_document ? *m_document : generatePages();
-        QPrintDialog dialog(&device);
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, m_allowPrintToFile);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        dialog.setMinMax(1, document.pageCount());
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        if (device.printRange() != QPrinter::PageRange)
-            device.setPageRanges(QPageRanges());
-    }
-    // Printing to a file writes it whole too: under a hidden name beside it, renamed when done.
-    const QString chosen = device.outputFileName();
-    std::optional<files::WholeFile> whole;
-    try {
-        if (device.outputFormat() == QPrinter::PdfFormat && !chosen.isEmpty()) {
-            whole.emplace(chosen, QStringLiteral("part"));
-            whole->closeDescriptor(); // the printer opens the file by its name
-            device.setOutputFileName(whole->path());
-        }
-    } catch (const files::FileError &error) {
-        throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(chosen, error.reason()));
-    }
-    const auto restore = qScopeGuard([&] {
-        if (whole)
-            device.setOutputFileName(chosen);
-    });
-    const QPageRanges ranges = device.pageRanges();
-    PaintDeviceSink sink(device, [ranges](int page) { return ranges.isEmpty() || ranges.contains(page); });
-    if (m_document) {
-        for (int index = 0; index < m_document->pageCount(); ++index)
-            sink.paint(m_document->page(index));
-    } else {
-        generateTo(sink);
-    }
-    sink.finish();
-    if (whole) {
-        try {
-            whole->commit();
-        } catch (const files::FileError &error) {
-            throw ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(chosen, error.reason()));
-        }
     }
 }
 
 // Qt's writer knows no outline and no author or subject: they follow the pages in an update
 // appended to the finished file, before it takes the target's name.
-void Report::writePdf(const QString &path)
+void Report::writePdf(const QString &path, RunControl *control)
 {
     const auto failed = [&path](const QString &reason) {
         return ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(path, reason));
@@ -283,7 +276,7 @@ void Report::writePdf(const QString &path)
             QPdfWriter writer(&device);
             writer.setResolution(300);
             PaintDeviceSink sink(writer);
-            outline = generateTo(sink);
+            outline = generateTo(sink, control);
             sink.finish();
         }
         if (device.flush()) {

@@ -17,11 +17,10 @@
 #include <memory>
 #include <vector>
 
-class QPrinter;
-
 namespace vorna::report {
 
 class PageSink;
+class RunControl;
 
 /// Output devices by the names report windows use: "Screen", "Printer", "PDFFile".
 enum class DeviceType { Screen, Printer, PDFFile };
@@ -76,6 +75,7 @@ public:
     /// The PDF file the PDFFile device writes.
     QString textFileName() const { return m_textFileName; }
     void setTextFileName(const QString &path) { m_textFileName = path; }
+    /// Whether the Printer device shows the print dialog first.
     bool showPrintDialog() const { return m_showPrintDialog; }
     void setShowPrintDialog(bool show) { m_showPrintDialog = show; }
     bool allowPrintToFile() const { return m_allowPrintToFile; }
@@ -89,36 +89,37 @@ public:
     DocumentInfo &documentInfo() { return m_info; }
     const DocumentInfo &documentInfo() const { return m_info; }
 
+    /// Every run below takes an optional control, through which another thread cancels it
+    /// (the run then throws RunCancelled, having released what it held) and follows its
+    /// progress.
+
     /// Runs the bands and their hooks into the page model, every page in memory, and keeps
     /// the document.
-    const ReportDocument &generate();
+    const ReportDocument &generate(RunControl *control = nullptr);
     /// Runs the bands and their hooks into a spool file and keeps it as the document: the
     /// screen's way, which holds one page in memory however long the report.
-    const PageSource &generatePages();
+    const PageSource &generatePages(RunControl *control = nullptr);
     /// The pages of the last generate() or generatePages(), or nullptr.
     const PageSource *document() const { return m_document.get(); }
 
-    /// Sends the report to its device: Screen generates the (spooled) document; Printer prints
-    /// (with the print dialog unless told not to, honouring its page range); PDFFile writes
-    /// textFileName() without a dialog.
-    void print();
-    /// Prints the kept document, or a fresh run when there is none. The dialog offers the
-    /// page range and, when allowed, printing to a file; cancelling it prints nothing.
-    void printToPrinter(bool showDialog = true);
+    /// Sends the report to its device: Screen generates the (spooled) document; PDFFile writes
+    /// textFileName() without a dialog. The Printer device needs a printer, which the view
+    /// layer has (report::print in platform/report/view/Printing.h): here it throws
+    /// ReportError.
+    void print(RunControl *control = nullptr);
     /// Writes a PDF file at 300 dpi with embedded font subsets, holding one page at a time
     /// (see generateTo), with the document information and an outline of the groups marked
     /// for one. The file is written beside path and renamed over it once complete. Throws
     /// ReportError with the path and the system's reason when the file cannot be written; a
-    /// run that fails leaves no file behind and an earlier file at path as it was.
-    void writePdf(const QString &path);
+    /// run that fails or is cancelled leaves no file behind and an earlier file at path as
+    /// it was.
+    void writePdf(const QString &path, RunControl *control = nullptr);
     /// Generates the pages once more and hands each to the sink as soon as it is finished,
-    /// or, when they print page counts, once the run is over and the counts are known.
-    /// Returns the run's outline.
-    std::vector<OutlineEntry> generateTo(PageSink &sink);
-
-    /// The printer print jobs go to, created on first use; callers may set it up (output
-    /// file, page range) before printToPrinter().
-    QPrinter &printer();
+    /// or, when they print page counts, once the run is over and the counts are known. A
+    /// LivePages sink gets them as they are finished in every case but one (a page count
+    /// that shapes the layout, which a counting pass must learn first), with the counts of
+    /// the pages laid out so far until the run is over. Returns the run's outline.
+    std::vector<OutlineEntry> generateTo(PageSink &sink, RunControl *control = nullptr);
 
 private:
     std::function<DataCursor *(const QString &)> cursors() const;
@@ -140,7 +141,6 @@ private:
     QString m_documentName;
     DocumentInfo m_info;
     std::unique_ptr<PageSource> m_document;
-    std::unique_ptr<QPrinter> m_printer;
 };
 
 template <class T>

@@ -11,16 +11,18 @@ namespace {
 constexpr double kDpi = 300.0;
 constexpr double kMmPerDot = 25.4 / kDpi;
 
+// Runs lay out on threads of their own (a preview's run beside the screen's): each thread
+// keeps its own measures.
 const QFontMetricsF &metrics(const QFont &font)
 {
-    static QImage device = [] {
+    thread_local QImage device = [] {
         QImage image(1, 1, QImage::Format_Mono);
         const int dotsPerMeter = int(kDpi / 0.0254 + 0.5);
         image.setDotsPerMeterX(dotsPerMeter);
         image.setDotsPerMeterY(dotsPerMeter);
         return image;
     }();
-    static QHash<QString, QFontMetricsF> cache;
+    thread_local QHash<QString, QFontMetricsF> cache;
     const QString key = font.key();
     auto it = cache.constFind(key);
     if (it == cache.constEnd())

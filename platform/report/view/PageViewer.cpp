@@ -1,4 +1,4 @@
-#include "platform/report/PageViewer.h"
+#include "platform/report/view/PageViewer.h"
 
 #include "platform/report/PagePainter.h"
 #include "platform/ui/LibraryApplication.h"

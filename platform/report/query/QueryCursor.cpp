@@ -1,4 +1,4 @@
-#include "platform/report/QueryCursor.h"
+#include "platform/report/query/QueryCursor.h"
 
 #include "platform/db/Query.h"
 #include "platform/db/ReadSnapshot.h"

@@ -1,0 +1,84 @@
+#include "platform/report/LivePages.h"
+
+#include "platform/report/PageSpool.h"
+
+namespace vorna::report {
+
+LivePages::LivePages()
+    : m_spool(std::make_unique<PageSpool>())
+{
+}
+
+LivePages::~LivePages() = default;
+
+void LivePages::addPage(Page &&page)
+{
+    {
+        const std::lock_guard lock(m_lock);
+        m_spool->addPage(std::move(page));
+        ++m_generation;
+    }
+    if (m_pageAdded)
+        m_pageAdded();
+}
+
+void LivePages::setCountsInProgress(std::function<void(Page &)> complete)
+{
+    const std::lock_guard lock(m_lock);
+    m_countsInProgress = std::move(complete);
+    ++m_generation;
+}
+
+// The reader goes on reading the provisional pages while the final ones are written to a
+// spool of their own, which then takes their place at once.
+void LivePages::completeCounts(const std::function<void(Page &)> &complete, const std::function<void()> &check)
+{
+    auto completed = std::make_unique<PageSpool>();
+    Page page;
+    for (int index = 0; index < pageCount(); ++index) {
+        if (check)
+            check();
+        {
+            const std::lock_guard lock(m_lock);
+            m_spool->read(index, page);
+        }
+        complete(page);
+        completed->addPage(std::move(page));
+    }
+    const std::lock_guard lock(m_lock);
+    m_spool = std::move(completed);
+    m_countsInProgress = nullptr;
+    m_index = -1;
+    ++m_generation;
+}
+
+int LivePages::pageCount() const
+{
+    const std::lock_guard lock(m_lock);
+    return m_spool->pageCount();
+}
+
+int LivePages::generation() const
+{
+    const std::lock_guard lock(m_lock);
+    return m_generation;
+}
+
+// A page with provisional counts is read again once more pages are made; a final one only
+// when another is asked for.
+const Page &LivePages::page(int index) const
+{
+    const std::lock_guard lock(m_lock);
+    const bool current = index == m_index && (!m_countsInProgress || m_readAt == m_generation);
+    if (!current) {
+        m_index = -1; // a page that fails to read is not kept half-read
+        m_spool->read(index, m_page);
+        if (m_countsInProgress)
+            m_countsInProgress(m_page);
+        m_index = index;
+        m_readAt = m_generation;
+    }
+    return m_page;
+}
+
+} // namespace vorna::report

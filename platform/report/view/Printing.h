@@ -1,0 +1,43 @@
+#pragma once
+// Reports on a printer: the print dialog and QPrinter need Qt Widgets and Qt PrintSupport,
+// so they live here, apart from the engine, and a program that only writes PDF files links
+// neither.
+
+#include <QtGlobal>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace vorna::report {
+
+class PageSource;
+class Report;
+class RunControl;
+
+/// A printer as report print jobs want it: 300 dpi, the whole paper.
+std::unique_ptr<QPrinter> newReportPrinter();
+
+/// The print dialog over pageCount pages: the page range and, when the report allows,
+/// printing to a file. False when the user cancels it. Leaves no page range set when the
+/// user chose all pages. On the GUI thread only.
+bool choosePrinter(const Report &report, QPrinter &printer, int pageCount, QWidget *parent = nullptr);
+
+/// Paints on the printer, in its page range, the pages given, or else the report's kept
+/// document, or else a fresh run; without a dialog. Painting may go on another thread than
+/// the GUI's (Qt paints on a QPrinter from any thread). Printing to a PDF file writes it
+/// whole: under a hidden name beside it, renamed when done; a failure or a cancel leaves
+/// no file. Throws ReportError (and RunCancelled) as the report's runs do.
+void paintOnPrinter(Report &report, QPrinter &printer, RunControl *control = nullptr,
+                    const PageSource *pages = nullptr);
+
+/// Prints the report's kept document, or a fresh run when there is none, with the print
+/// dialog unless told not to; cancelling it prints nothing.
+void printToPrinter(Report &report, QPrinter &printer, bool showDialog = true, RunControl *control = nullptr);
+
+/// Report::print, the Printer device printing on printer (with the dialog when the report
+/// says so).
+void print(Report &report, QPrinter &printer, RunControl *control = nullptr);
+
+} // namespace vorna::report
