@@ -1,7 +1,10 @@
 #include "est03/frame/Preview.h"
 
+#include "est03/frame/RunProgress.h"
 #include "platform/text/Formats.h"
+#include "platform/report/BackgroundRun.h"
 #include "platform/report/Report.h"
+#include "platform/report/view/Printing.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
@@ -10,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStyle>
@@ -95,8 +99,11 @@ TF_Preview::TF_Preview(QWidget *owner)
     ui.SpeedButton4->setIcon(drawGlyph(Glyph::Prior));
     ui.SpeedButton5->setIcon(drawGlyph(Glyph::Next));
     ui.SpeedButton6->setIcon(drawGlyph(Glyph::Last));
-    for (QToolButton *button : {ui.B_Sair, ui.B_Imprime})
+    ui.B_Cancelar->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+    for (QToolButton *button : {ui.B_Sair, ui.B_Imprime, ui.B_Cancelar})
         button->setIconSize(QSize(24, 24));
+    // Only while a run goes on.
+    ui.B_Cancelar->hide();
 
     // The designed widths were measured in another font: the controls grow to show their
     // texts whole, the zoom list its longest item and the page box the last page.
@@ -122,6 +129,8 @@ TF_Preview::TF_Preview(QWidget *owner)
     connectHandlers();
 }
 
+TF_Preview::~TF_Preview() = default;
+
 void TF_Preview::connectHandlers()
 {
     using ui::guard;
@@ -129,6 +138,10 @@ void TF_Preview::connectHandlers()
             guard([this](const QPoint &at) { PopupMenu1->popup(mapToGlobal(at)); }));
     connect(ui.B_Sair, &QToolButton::clicked, this, guard([this](bool) { B_SairClick(); }));
     connect(ui.B_Imprime, &QToolButton::clicked, this, guard([this](bool) { B_ImprimeClick(); }));
+    connect(ui.B_Cancelar, &QToolButton::clicked, this, guard([this](bool) {
+                if (m_run)
+                    m_run->cancel();
+            }));
     connect(ui.SpeedButton3, &QToolButton::clicked, this, guard([this](bool) { SpeedButton3Click(); }));
     connect(ui.SpeedButton4, &QToolButton::clicked, this, guard([this](bool) { SpeedButton4Click(); }));
     connect(ui.SpeedButton5, &QToolButton::clicked, this, guard([this](bool) { SpeedButton5Click(); }));
@@ -157,9 +170,96 @@ void TF_Preview::connectHandlers()
 void TF_Preview::Execute(report::Report &report)
 {
     m_report = &report;
+    m_run = nullptr;
     ui.ppViewer1->setDocument(nullptr);
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
+}
+
+void TF_Preview::Execute(report::BackgroundRun &run, const QString &documentName, bool allowPrintToFile)
+{
+    m_report = nullptr;
+    m_run = &run;
+    m_documentName = documentName;
+    m_allowPrintToFile = allowPrintToFile;
+    using ui::guard;
+    const QList<QMetaObject::Connection> connections{
+        connect(&run, &report::BackgroundRun::pageCountChanged, this, guard([this](int) { runPagesChanged(); })),
+        connect(&run, &report::BackgroundRun::finished, this, guard([this] { runEnded(); })),
+        connect(&run, &report::BackgroundRun::cancelled, this, guard([this] { runEnded(); })),
+        connect(&run, &report::BackgroundRun::failed, this, guard([this](const QString &) {
+                    runEnded();
+                    if (m_run)
+                        std::rethrow_exception(m_run->error());
+                })),
+    };
+    ui.ppViewer1->setDocument(&run.pages());
+    showRunning(run.running());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    exec();
+    for (const QMetaObject::Connection &connection : connections)
+        disconnect(connection);
+    ui.ppViewer1->setDocument(nullptr);
+    m_run = nullptr;
+}
+
+bool TF_Preview::runGoesOn() const
+{
+    return m_run && m_run->running();
+}
+
+// The page shown stays; the page box follows only when there was none to show before, so
+// a number being typed there is not overwritten as pages come.
+void TF_Preview::runPagesChanged()
+{
+    if (!m_run)
+        return;
+    const int shown = ui.ppViewer1->absolutePageNo();
+    ui.ppViewer1->documentChanged();
+    if (ui.ppViewer1->absolutePageNo() != shown)
+        ppViewer1PageChange();
+    else
+        fitPageBox();
+    ppViewer1StatusChange();
+}
+
+// The final page counts are in: the page shown is painted again with them.
+void TF_Preview::runEnded()
+{
+    if (!m_run)
+        return;
+    showRunning(false);
+    Executed = m_run->state() == report::BackgroundRun::State::Finished;
+    runPagesChanged();
+}
+
+void TF_Preview::showRunning(bool running)
+{
+    ui.B_Cancelar->setVisible(running);
+    ui.B_Cancelar->setEnabled(running);
+    ui.B_Imprime->setEnabled(!running);
+    ui.Imprime1->setEnabled(!running);
+    if (running)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
+
+void TF_Preview::done(int result)
+{
+    if (runGoesOn()) {
+        m_run->cancel();
+        m_run->wait();
+        showRunning(false);
+    }
+    QDialog::done(result);
+}
+
+QPrinter &TF_Preview::printer()
+{
+    if (!m_printer)
+        m_printer = report::newReportPrinter();
+    return *m_printer;
 }
 
 void TF_Preview::showEvent(QShowEvent *event)
@@ -171,7 +271,7 @@ void TF_Preview::showEvent(QShowEvent *event)
 
 void TF_Preview::FormShow()
 {
-    Executed = false;
+    Executed = m_run && m_run->state() == report::BackgroundRun::State::Finished;
     // The viewer starts at page width: the list only shows it.
     ui.AdrockComboBox1->setCurrentIndex(0);
 }
@@ -181,10 +281,22 @@ void TF_Preview::B_SairClick()
     close();
 }
 
+// Printing waits for the run's end (the button is off until then): the print dialog's page
+// range needs the final count, and the pages their final page counts.
 void TF_Preview::B_ImprimeClick()
 {
-    if (m_report)
-        m_report->printToPrinter(true);
+    if (m_run) {
+        if (m_run->running())
+            return;
+        const report::PageSource &pages = m_run->pages();
+        printer().setDocName(m_documentName);
+        if (!report::choosePrinter(printer(), pages.pageCount(), m_allowPrintToFile, this))
+            return;
+        runWithProgress(this, QStringLiteral("Imprimindo…"),
+                        [&](report::RunControl &control) { report::paintPages(pages, printer(), &control); });
+    } else if (m_report) {
+        printWithProgress(this, *m_report, printer(), true);
+    }
 }
 
 void TF_Preview::SpeedButton3Click()
@@ -219,9 +331,15 @@ void TF_Preview::fitPageBox()
                  ui.NumEdit1->widthFor(ui.ppViewer1->pageCount()));
 }
 
+// While the run goes on the count is of the pages made so far, and says so.
 void TF_Preview::ppViewer1StatusChange()
 {
-    ui.L_Status->setText(ui.ppViewer1->status());
+    if (runGoesOn() && ui.ppViewer1->pageCount() > 0)
+        ui.L_Status->setText(QStringLiteral("Página %1 de %2…")
+                                 .arg(ui.ppViewer1->absolutePageNo())
+                                 .arg(ui.ppViewer1->pageCount()));
+    else
+        ui.L_Status->setText(ui.ppViewer1->status());
 }
 
 void TF_Preview::NumEdit1Enter()

@@ -2,16 +2,21 @@
 // TF_Preview: the library's report preview. A maximised modal window around the page
 // viewer, with exit and print buttons, paging buttons around a page box, a zoom list, a
 // status line, a right-click menu with shortcuts, keyboard paging from the page box, and
-// find text (Ctrl+F, F3 for the next match).
+// find text (Ctrl+F, F3 for the next match). Over a run in the background it opens at once
+// and shows the pages as they come, with a button that stops the run.
 
 #include "ui_Preview.h"
 
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+
 class QMenu;
+class QPrinter;
 
 namespace vorna::report {
+class BackgroundRun;
 class Report;
 }
 
@@ -23,14 +28,26 @@ class TF_Preview : public QDialog
 
 public:
     explicit TF_Preview(QWidget *owner = nullptr);
+    ~TF_Preview() override;
 
     /// Binds the viewer to the report and shows the window modally; returns when the
     /// window closes. The report must outlive the call. Its pages are generated when the
     /// page box first gets the focus, which the window gives it on showing.
     void Execute(report::Report &report);
 
+    /// Shows the pages of a started run modally as they come; returns when the window
+    /// closes, which cancels the run if it still goes on and waits for its thread. The
+    /// status line counts the pages made ("Página 1 de 37…") until the run ends; Cancelar
+    /// stops it, the pages made so far staying; printing waits for the end. A failed run is
+    /// told through the application's exception handler, its pages made staying. The
+    /// print job takes documentName; allowPrintToFile as the report's.
+    void Execute(report::BackgroundRun &run, const QString &documentName, bool allowPrintToFile = true);
+
     /// The report has been generated since the window was last shown.
     bool executed() const { return Executed; }
+
+    /// Closing by any way ends here: a run still going is cancelled and waited for.
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -54,6 +71,14 @@ private:
     void LocalizarProximaClick();
     void findText(const QString &text);
 
+    // The run's course: pages come, it ends (finished, failed or cancelled).
+    void runPagesChanged();
+    void runEnded();
+    // The window while a run goes on: Cancelar, a busy cursor, no printing.
+    void showRunning(bool running);
+    bool runGoesOn() const;
+    QPrinter &printer();
+
     void connectHandlers();
     // Widens the page box, and its panel with it, to hold the last page of the document.
     void fitPageBox();
@@ -61,6 +86,10 @@ private:
     Ui::F_Preview ui;
     QMenu *PopupMenu1 = nullptr;
     report::Report *m_report = nullptr;
+    report::BackgroundRun *m_run = nullptr;
+    QString m_documentName;       // a run's print job
+    bool m_allowPrintToFile = true;
+    std::unique_ptr<QPrinter> m_printer;
     bool Executed = false;
     // The page box and its panel as designed: the least they are, with few pages.
     int m_pageBoxWidth = 0;

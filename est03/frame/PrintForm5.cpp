@@ -4,6 +4,7 @@
 
 #include "est03/frame/Preview.h"
 #include "est03/frame/RelatorioExportar.h"
+#include "est03/frame/RunProgress.h"
 #include "est03/frame/SpreadsheetExport.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
@@ -277,7 +278,9 @@ void TF_Print_Form5::exportar_pdf(report::Report &ppRelatorio, const QString &ca
     ppRelatorio.setDeviceType(report::DeviceType::PDFFile);
     ppRelatorio.setTextFileName(caminho);
     ppRelatorio.setShowPrintDialog(false);
-    ppRelatorio.print();
+    if (!runWithProgress(this, QStringLiteral("Gravando o arquivo PDF…"),
+                         [&](report::RunControl &control) { ppRelatorio.print(&control); }))
+        return;
     ui::showInformation(QStringLiteral("Relatório exportado com sucesso"));
 }
 

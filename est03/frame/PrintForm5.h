@@ -52,8 +52,9 @@ public:
     void Preview(QObject *sender, report::Report &report);
 
     /// Writes the report to a PDF file: asks before replacing an existing file (No cancels
-    /// quietly), then prints to the "PDFFile" device without a print dialog and says so.
-    /// The report keeps that device and file name afterwards.
+    /// quietly), then prints to the "PDFFile" device without a print dialog, on a thread of
+    /// its own under a progress dialog (RunProgress.h), and says so. Cancelar there stops
+    /// it quietly, leaving no file. The report keeps that device and file name afterwards.
     void exportar_pdf(report::Report &ppRelatorio, const QString &caminho);
 
     /// Writes the query's rows to an .xlsx file on the form's lasting workbook (overwriting

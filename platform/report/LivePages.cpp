@@ -48,7 +48,9 @@ void LivePages::completeCounts(const std::function<void(Page &)> &complete, cons
     const std::lock_guard lock(m_lock);
     m_spool = std::move(completed);
     m_countsInProgress = nullptr;
-    m_index = -1;
+    // Readers may still be using their pages: those are only marked to be read again.
+    for (auto &[reader, kept] : m_kept)
+        kept.index = -1;
     ++m_generation;
 }
 
@@ -69,16 +71,17 @@ int LivePages::generation() const
 const Page &LivePages::page(int index) const
 {
     const std::lock_guard lock(m_lock);
-    const bool current = index == m_index && (!m_countsInProgress || m_readAt == m_generation);
+    Kept &kept = m_kept[std::this_thread::get_id()];
+    const bool current = index == kept.index && (!m_countsInProgress || kept.readAt == m_generation);
     if (!current) {
-        m_index = -1; // a page that fails to read is not kept half-read
-        m_spool->read(index, m_page);
+        kept.index = -1; // a page that fails to read is not kept half-read
+        m_spool->read(index, kept.page);
         if (m_countsInProgress)
-            m_countsInProgress(m_page);
-        m_index = index;
-        m_readAt = m_generation;
+            m_countsInProgress(kept.page);
+        kept.index = index;
+        kept.readAt = m_generation;
     }
-    return m_page;
+    return kept.page;
 }
 
 } // namespace vorna::report

@@ -4,15 +4,17 @@
 // memory), the screen reads any page already finished. Pages that print page counts show
 // the pages laid out so far until the run completes them with the final counts.
 //
-// One thread adds pages (the run), one other reads them (the screen); every member is safe
-// between those two.
+// One thread adds pages (the run), others read them (the screen, a printer's worker); every
+// member is safe between them.
 
 #include "platform/report/PageModel.h"
 #include "platform/report/PageSink.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace vorna::report {
 
@@ -43,21 +45,26 @@ public:
     // The reader's side.
     int pageCount() const override;
     /// Throws ReportError when the page cannot be read back. The reference holds until the
-    /// next call.
+    /// calling thread's next call: each reading thread keeps a page of its own.
     const Page &page(int index) const override;
     /// Bumps whenever what a page reads may have changed (a new page, final counts): a reader
     /// that keeps a page reads it again.
     int generation() const;
 
 private:
-    mutable std::mutex m_lock; // the spool's file and tables, the counts' filler, the kept page
+    struct Kept
+    {
+        Page page;
+        int index = -1;  // the page it holds
+        int readAt = -1; // the generation it was read at
+    };
+
+    mutable std::mutex m_lock; // the spool's file and tables, the counts' filler, the kept pages
     std::unique_ptr<PageSpool> m_spool;
     std::function<void(Page &)> m_countsInProgress;
     std::function<void()> m_pageAdded;
     int m_generation = 0;
-    mutable Page m_page;
-    mutable int m_index = -1;      // the page m_page holds
-    mutable int m_readAt = -1;     // the generation it was read at
+    mutable std::map<std::thread::id, Kept> m_kept; // by reading thread
 };
 
 } // namespace vorna::report

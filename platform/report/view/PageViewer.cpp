@@ -118,6 +118,15 @@ void PageViewer::setDocument(const PageSource *document)
     Q_EMIT pageChanged(absolutePageNo());
 }
 
+// No pageChanged: the page shown stays the same one, but for the first page of a document
+// that had none, which the caller sees in absolutePageNo().
+void PageViewer::documentChanged()
+{
+    updateLayout();
+    viewport()->update();
+    updateStatus();
+}
+
 void PageViewer::firstPage()
 {
     gotoPage(1);

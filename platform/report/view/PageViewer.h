@@ -39,6 +39,10 @@ public:
     void setDocument(const PageSource *document);
     const PageSource *document() const { return m_document; }
 
+    /// The document's pages grew or read otherwise than before (a run still making them):
+    /// takes the new count and paints the page shown again, staying on it.
+    void documentChanged();
+
     /// 1-based number of the page shown; 0 when there are no pages.
     int absolutePageNo() const { return pageCount() ? m_pageIndex + 1 : 0; }
     int pageCount() const;

@@ -21,11 +21,10 @@ std::unique_ptr<QPrinter> newReportPrinter()
     return printer;
 }
 
-bool choosePrinter(const Report &report, QPrinter &printer, int pageCount, QWidget *parent)
+bool choosePrinter(QPrinter &printer, int pageCount, bool allowPrintToFile, QWidget *parent)
 {
-    printer.setDocName(report.documentName());
     QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, report.allowPrintToFile());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, allowPrintToFile);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, pageCount);
     if (dialog.exec() != QDialog::Accepted)
@@ -35,9 +34,11 @@ bool choosePrinter(const Report &report, QPrinter &printer, int pageCount, QWidg
     return true;
 }
 
-void paintOnPrinter(Report &report, QPrinter &printer, RunControl *control, const PageSource *pages)
+namespace {
+
+// Paints through paint() on the printer's page range, a PDF file written whole.
+void printWhole(QPrinter &printer, const std::function<void(PaintDeviceSink &)> &paint)
 {
-    printer.setDocName(report.documentName());
     const QString chosen = printer.outputFileName();
     const auto failed = [&chosen](const files::FileError &error) {
         return ReportError(QStringLiteral("Não foi possível gravar o arquivo PDF '%1': %2").arg(chosen, error.reason()));
@@ -58,19 +59,7 @@ void paintOnPrinter(Report &report, QPrinter &printer, RunControl *control, cons
     });
     const QPageRanges ranges = printer.pageRanges();
     PaintDeviceSink sink(printer, [ranges](int page) { return ranges.isEmpty() || ranges.contains(page); });
-    if (!pages)
-        pages = report.document();
-    if (pages) {
-        for (int index = 0; index < pages->pageCount(); ++index) {
-            if (control) {
-                control->check();
-                control->notePage();
-            }
-            sink.paint(pages->page(index));
-        }
-    } else {
-        report.generateTo(sink, control);
-    }
+    paint(sink);
     sink.finish();
     if (whole) {
         try {
@@ -81,16 +70,40 @@ void paintOnPrinter(Report &report, QPrinter &printer, RunControl *control, cons
     }
 }
 
+} // namespace
+
+void paintPages(const PageSource &pages, QPrinter &printer, RunControl *control)
+{
+    printWhole(printer, [&](PaintDeviceSink &sink) {
+        for (int index = 0; index < pages.pageCount(); ++index) {
+            if (control) {
+                control->check();
+                control->notePage();
+            }
+            sink.paint(pages.page(index));
+        }
+    });
+}
+
+void paintOnPrinter(Report &report, QPrinter &printer, RunControl *control)
+{
+    printer.setDocName(report.documentName());
+    if (const PageSource *kept = report.document())
+        paintPages(*kept, printer, control);
+    else
+        printWhole(printer, [&](PaintDeviceSink &sink) { report.generateTo(sink, control); });
+}
+
 void printToPrinter(Report &report, QPrinter &printer, bool showDialog, RunControl *control)
 {
+    printer.setDocName(report.documentName());
     if (showDialog) {
         const PageSource &document = report.document() ? *report.document() : report.generatePages(control);
-        if (!choosePrinter(report, printer, document.pageCount()))
+        if (!choosePrinter(printer, document.pageCount(), report.allowPrintToFile()))
             return;
     }
     paintOnPrinter(report, printer, control);
 }
-
 void print(Report &report, QPrinter &printer, RunControl *control)
 {
     if (report.deviceType() == DeviceType::Printer)

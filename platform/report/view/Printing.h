@@ -3,8 +3,9 @@
 // so they live here, apart from the engine, and a program that only writes PDF files links
 // neither.
 
-#include <QtGlobal>
+#include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -19,18 +20,19 @@ class RunControl;
 /// A printer as report print jobs want it: 300 dpi, the whole paper.
 std::unique_ptr<QPrinter> newReportPrinter();
 
-/// The print dialog over pageCount pages: the page range and, when the report allows,
-/// printing to a file. False when the user cancels it. Leaves no page range set when the
-/// user chose all pages. On the GUI thread only.
-bool choosePrinter(const Report &report, QPrinter &printer, int pageCount, QWidget *parent = nullptr);
+/// The print dialog over pageCount pages: the page range and, when allowed, printing to a
+/// file. False when the user cancels it. Leaves no page range set when the user chose all
+/// pages. On the GUI thread only.
+bool choosePrinter(QPrinter &printer, int pageCount, bool allowPrintToFile, QWidget *parent = nullptr);
 
-/// Paints on the printer, in its page range, the pages given, or else the report's kept
-/// document, or else a fresh run; without a dialog. Painting may go on another thread than
-/// the GUI's (Qt paints on a QPrinter from any thread). Printing to a PDF file writes it
-/// whole: under a hidden name beside it, renamed when done; a failure or a cancel leaves
-/// no file. Throws ReportError (and RunCancelled) as the report's runs do.
-void paintOnPrinter(Report &report, QPrinter &printer, RunControl *control = nullptr,
-                    const PageSource *pages = nullptr);
+/// Paints the pages in the printer's page range; without a dialog. Painting may go on
+/// another thread than the GUI's (Qt paints on a QPrinter from any thread). Printing to a
+/// PDF file writes it whole: under a hidden name beside it, renamed when done; a failure or
+/// a cancel leaves no file. Throws ReportError, and RunCancelled when cancelled.
+void paintPages(const PageSource &pages, QPrinter &printer, RunControl *control = nullptr);
+/// The same with the report's kept document, or a fresh run when there is none, under the
+/// report's document name.
+void paintOnPrinter(Report &report, QPrinter &printer, RunControl *control = nullptr);
 
 /// Prints the report's kept document, or a fresh run when there is none, with the print
 /// dialog unless told not to; cancelling it prints nothing.
