@@ -17,7 +17,7 @@
 #include "platform/db/DatabaseList.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
-#include "platform/report/QueryCursor.h"
+#include "platform/report/query/QueryCursor.h"
 #include "platform/report/Report.h"
 
 #include <QApplication>

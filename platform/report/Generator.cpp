@@ -205,8 +205,9 @@ void Generator::completePageCounts(Page &page) const
     const std::lock_guard lock(m_countsLock);
     const auto first = std::lower_bound(m_pageCounts.begin(), m_pageCounts.end(), page.absoluteNumber,
                                         [](const PageCount &count, int number) { return count.page < number; });
+    const std::vector<int> &runs = m_over ? m_runs : m_finishedRuns;
     for (auto count = first; count != m_pageCounts.end() && count->page == page.absoluteNumber; ++count) {
-        KnownPageCount context(count->pageNumber, m_runs[size_t(count->run)], m_now, m_formats);
+        KnownPageCount context(count->pageNumber, runs[size_t(count->run)], m_now, m_formats);
         if (std::optional<PageItem> item = count->variable->place(context, count->topLeft))
             page.items.at(count->index) = std::move(*item);
     }
@@ -259,6 +260,8 @@ std::vector<int> Generator::run()
         }
     }
     finishPage();
+    const std::lock_guard lock(m_countsLock);
+    m_over = true;
     return m_runs;
 }
 
@@ -459,6 +462,12 @@ void Generator::finishPage()
     checkRun();
     printPageBand(m_body.footer.get(), m_bodyBottom);
     m_itemsPerPage = std::max(m_itemsPerPage, m_page.items.size());
+    {
+        // Noted before the sink has the page: a reader of the sink then finds it counted.
+        const std::lock_guard lock(m_countsLock);
+        m_finishedRuns.resize(m_runs.size());
+        m_finishedRuns[size_t(m_state->run)] = m_state->pageNumber;
+    }
     m_sink.addPage(std::move(m_page));
 }
 

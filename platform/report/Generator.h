@@ -48,7 +48,7 @@ public:
     const std::vector<OutlineEntry> &outline() const { return m_outline; }
     /// After run(), fills the page counts into the pages the sink kept, or into one page
     /// of them. While run() goes on, from any thread, one page gets the counts of the pages
-    /// laid out so far: what a document shown during its run prints until the end.
+    /// finished so far: what a document shown during its run prints until the end.
     void completePageCounts(ReportDocument &document) const;
     void completePageCounts(Page &page) const;
 
@@ -139,9 +139,11 @@ private:
     std::unique_ptr<Trial> m_trial;
     std::optional<int> m_resumeGroup;
     RunControl *m_control = nullptr;
-    // Guards m_runs and m_pageCounts, which completePageCounts() reads from other threads
-    // while the run goes on.
+    // Guards m_runs, m_finishedRuns, m_over and m_pageCounts, which completePageCounts()
+    // reads from other threads while the run goes on.
     mutable std::mutex m_countsLock;
+    std::vector<int> m_finishedRuns; // the pages of each numbering run handed to the sink
+    bool m_over = false;             // run() has returned: m_runs are the final counts
     std::vector<PageCount> m_pageCounts;
     std::vector<Pending> m_pending;   // group headers laid out, waiting for the band that follows
     std::vector<int> m_outlineLevels; // by group: its depth among the outline groups, or -1

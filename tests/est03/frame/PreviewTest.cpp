@@ -1,14 +1,18 @@
 // The preview window around a real report (a small layout over hand-made rows), run
 // modally in an offscreen window: opening, the page box, keyboard paging, zoom, the menu
-// shortcuts, printing, find text and a conversion error through the handler guard.
+// shortcuts, printing, find text and a conversion error through the handler guard; and over
+// a run in the background, held at a gate the test opens: pages shown as they come,
+// Cancelar, closing while it runs, a failed run.
 
 #include "est03/frame/Preview.h"
 
 #include "platform/ui/controls/NumEdit.h"
+#include "platform/report/BackgroundRun.h"
 #include "platform/report/DataCursor.h"
-#include "platform/report/PageViewer.h"
+#include "platform/report/view/PageViewer.h"
 #include "platform/report/Report.h"
 #include "platform/ui/LanguageDispatcher.h"
+#include "tests/platform/report/GatedRows.h"
 #include "tests/support/EditInk.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
@@ -578,6 +582,177 @@ TEST_F(PreviewTest, PageBoxValueThatIsNoIntegerFailsThroughTheGuard)
             EXPECT_EQ(dialogs.messages[0].text, c.message);
             EXPECT_EQ(viewer()->absolutePageNo(), 2) << c.message;
         }
+    });
+}
+
+// ---- over a run in the background ----
+
+// Public: the table of ways to close reaches the window through the fixture.
+class PreviewOfARun : public ::testing::Test
+{
+public:
+    static constexpr int kRunRows = 400;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        const QString path = m_dir.filePath(QStringLiteral("preview.xml"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kLayout);
+        file.close();
+        report = std::make_unique<vorna::report::Report>(path);
+        report->setPipeline(QStringLiteral("rows"), rows);
+    }
+
+    // Starts the run and, when a gate is set, waits for it there.
+    void startRun(int gateAt)
+    {
+        if (gateAt >= 0)
+            rows.closeGateAt(gateAt);
+        run.start([this](vorna::report::PageSink &sink, vorna::report::RunControl &control) {
+            report->generateTo(sink, &control);
+        });
+        rows.watch(run.control());
+        if (gateAt >= 0)
+            rows.waitForRunAtGate();
+    }
+
+    // Runs the preview modally over the run, as PreviewTest::run does.
+    void show(const std::function<void()> &whileOpen)
+    {
+        QTimer::singleShot(0, &preview, [&] {
+            if (QTest::qWaitForWindowActive(&preview))
+                whileOpen();
+            else
+                ADD_FAILURE() << "the preview never became active";
+            if (preview.isVisible())
+                preview.close();
+        });
+        preview.Execute(run, QStringLiteral("Teste"));
+    }
+
+    bool waitForRunEnd()
+    {
+        return QTest::qWaitFor([this] { return !run.running(); });
+    }
+
+    template <class W>
+    W *child(const char *name)
+    {
+        W *w = preview.findChild<W *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    PageViewer *viewer() { return child<PageViewer>("ppViewer1"); }
+    QString status() { return child<QLabel>("L_Status")->text(); }
+    QToolButton *cancelar() { return child<QToolButton>("B_Cancelar"); }
+
+    reporttest::GatedRows rows{kRunRows};
+    std::unique_ptr<vorna::report::Report> report;
+    vorna::report::BackgroundRun run;
+    TF_Preview preview;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(PreviewOfARun, ShowsThePagesMadeWhileTheRunGoesOnThenTheFinalCount)
+{
+    startRun(kRunRows * 3 / 4);
+    show([&] {
+        const int made = run.pages().pageCount();
+        ASSERT_GE(made, 3);
+        EXPECT_TRUE(preview.windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(viewer()->pageCount(), made);
+        EXPECT_EQ(viewer()->absolutePageNo(), 1);
+        EXPECT_EQ(status(), QStringLiteral("Página 1 de %1…").arg(made));
+        EXPECT_TRUE(cancelar()->isVisible());
+        EXPECT_TRUE(cancelar()->isEnabled());
+        EXPECT_FALSE(child<QToolButton>("B_Imprime")->isEnabled()) << "printing waits for the end";
+        EXPECT_EQ(preview.cursor().shape(), Qt::BusyCursor);
+
+        // Paging through the pages made works meanwhile.
+        child<QToolButton>("SpeedButton5")->click();
+        EXPECT_EQ(viewer()->absolutePageNo(), 2);
+        EXPECT_EQ(status(), QStringLiteral("Página 2 de %1…").arg(made));
+        child<QToolButton>("SpeedButton6")->click();
+        EXPECT_EQ(viewer()->absolutePageNo(), made);
+
+        rows.openGate();
+        ASSERT_TRUE(waitForRunEnd());
+        const int total = run.pages().pageCount();
+        ASSERT_GT(total, made);
+        EXPECT_EQ(viewer()->pageCount(), total);
+        EXPECT_EQ(viewer()->absolutePageNo(), made) << "the page shown stays";
+        EXPECT_EQ(status(), QStringLiteral("Página %1 de %2").arg(made).arg(total));
+        EXPECT_FALSE(cancelar()->isVisible());
+        EXPECT_TRUE(child<QToolButton>("B_Imprime")->isEnabled());
+        EXPECT_FALSE(preview.testAttribute(Qt::WA_SetCursor));
+        EXPECT_TRUE(preview.executed());
+    });
+    EXPECT_EQ(run.state(), vorna::report::BackgroundRun::State::Finished);
+}
+
+TEST_F(PreviewOfARun, CancelarStopsTheRunAndThePagesMadeStay)
+{
+    startRun(kRunRows / 2);
+    show([&] {
+        const int made = run.pages().pageCount();
+        ASSERT_GE(made, 1);
+        cancelar()->click();
+        ASSERT_TRUE(waitForRunEnd());
+        EXPECT_EQ(run.state(), vorna::report::BackgroundRun::State::Cancelled);
+        EXPECT_TRUE(preview.isVisible());
+        EXPECT_FALSE(cancelar()->isVisible());
+        EXPECT_EQ(viewer()->pageCount(), made);
+        EXPECT_EQ(status(), QStringLiteral("Página 1 de %1").arg(made));
+        EXPECT_FALSE(preview.executed());
+    });
+}
+
+// However the window closes while the run goes on, the run is cancelled and its thread has
+// ended when the window is gone.
+TEST_F(PreviewOfARun, ClosingDuringTheRunCancelsItAndCloses)
+{
+    const struct
+    {
+        const char *how;
+        std::function<void(PreviewOfARun &)> close;
+    } cases[] = {
+        {"Sair", [](PreviewOfARun &t) { t.child<QToolButton>("B_Sair")->click(); }},
+        {"Escape", [](PreviewOfARun &t) { QTest::keyClick(t.child<TNumEdit>("NumEdit1"), Qt::Key_Escape); }},
+        {"window close", [](PreviewOfARun &t) { t.preview.close(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        startRun(kRunRows / 2);
+        bool closed = false;
+        show([&] {
+            c.close(*this);
+            closed = !preview.isVisible();
+        });
+        EXPECT_TRUE(closed);
+        EXPECT_TRUE(run.control().cancelRequested());
+        EXPECT_TRUE(run.wait(0)) << "the thread has ended";
+        ASSERT_TRUE(waitForRunEnd());
+        EXPECT_EQ(run.state(), vorna::report::BackgroundRun::State::Cancelled);
+    }
+}
+
+TEST_F(PreviewOfARun, FailedRunIsToldThroughTheHandlerAndItsPagesStay)
+{
+    RecordingDialogs dialogs;
+    rows.failAt(kRunRows / 2);
+    startRun(-1);
+    show([&] {
+        ASSERT_TRUE(waitForRunEnd());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialogs.messages.isEmpty(); }));
+        EXPECT_EQ(dialogs.messages[0].kind, vorna::ui::MessageKind::Error);
+        EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Leitura falhou na linha %1").arg(kRunRows / 2 + 1));
+        EXPECT_TRUE(preview.isVisible());
+        EXPECT_GE(viewer()->pageCount(), 1);
+        EXPECT_FALSE(cancelar()->isVisible());
     });
 }
 

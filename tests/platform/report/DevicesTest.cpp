@@ -3,6 +3,7 @@
 #include "tests/platform/report/ReportTestSupport.h"
 
 #include "platform/report/PdfUpdate.h"
+#include "platform/report/view/Printing.h"
 #include "tests/support/PdfReader.h"
 
 #include <QBuffer>
@@ -130,8 +131,9 @@ TEST_F(Devices, StreamedPagesPrintTheirPageOfPagesRightOnEveryPage)
         report->element<TextElement>("varPaginas").setStretches(c.countStretches);
         const QString pdf = file("counted.pdf");
         if (c.printer) {
-            report->printer().setOutputFileName(pdf);
-            report->printToPrinter(false);
+            const auto printer = newReportPrinter();
+            printer->setOutputFileName(pdf);
+            printToPrinter(*report, *printer, false);
         } else {
             report->writePdf(pdf);
         }
@@ -211,8 +213,9 @@ TEST_F(Devices, PrintingToAPdfFileWritesItWhole)
     auto report = stockReport(false, false);
     const QString pdf = file("printed.pdf");
     writeProtected(pdf, "%PDF-1.4 older");
-    report->printer().setOutputFileName(pdf);
-    EXPECT_EQ(reporttest::reportErrorOf([&] { report->printToPrinter(false); }),
+    const auto printer = newReportPrinter();
+    printer->setOutputFileName(pdf);
+    EXPECT_EQ(reporttest::reportErrorOf([&] { printToPrinter(*report, *printer, false); }),
               QStringLiteral("Não foi possível gravar o arquivo PDF '%1': O arquivo está protegido contra gravação").arg(pdf));
     QFile kept(pdf);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -220,8 +223,8 @@ TEST_F(Devices, PrintingToAPdfFileWritesItWhole)
     kept.close();
 
     ASSERT_TRUE(QFile::setPermissions(pdf, QFile::ReadOwner | QFile::WriteOwner));
-    report->printToPrinter(false);
-    EXPECT_EQ(report->printer().outputFileName(), pdf);
+    printToPrinter(*report, *printer, false);
+    EXPECT_EQ(printer->outputFileName(), pdf);
     EXPECT_FALSE(readPdfWords(pdf).empty());
     EXPECT_TRUE(QDir(dir.path()).entryList({".printed.pdf*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
@@ -422,9 +425,10 @@ TEST_F(Devices, PrintSendsTheReportToItsDevice)
     // The printer replays the kept document, only the pages of its range.
     report->setDeviceType(DeviceType::Printer);
     report->setShowPrintDialog(false);
-    report->printer().setOutputFileName(file("printer.pdf"));
-    report->printer().setFromTo(2, 3);
-    report->print();
+    const auto printer = newReportPrinter();
+    printer->setOutputFileName(file("printer.pdf"));
+    printer->setFromTo(2, 3);
+    print(*report, *printer);
     EXPECT_EQ(headerRuns, 2 * pageCount);
     EXPECT_EQ(reportRuns, 2);
     const auto printed = readPdfWords(file("printer.pdf"));

@@ -1,7 +1,7 @@
 // The page viewer on hand-made documents, in a real (offscreen) window: paging, zoom,
 // placement of the page and its items on screen, scrolling, and finding text.
 
-#include "platform/report/PageViewer.h"
+#include "platform/report/view/PageViewer.h"
 
 #include "platform/report/PageSpool.h"
 #include "platform/report/SpooledPages.h"

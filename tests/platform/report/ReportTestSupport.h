@@ -3,7 +3,7 @@
 // fixture), the test template set from the resources, and readers of the page model and
 // of written PDF files.
 
-#include "platform/report/QueryCursor.h"
+#include "platform/report/query/QueryCursor.h"
 #include "platform/report/Report.h"
 
 #include "tests/platform/db/EngineFixture.h"
