@@ -162,6 +162,13 @@ void check(RunControl *control)
         control->check();
 }
 
+// Set while other files' statics are made: one made on first use.
+Report::PrinterDevice &printerDevice()
+{
+    static Report::PrinterDevice device;
+    return device;
+}
+
 } // namespace
 
 // Pages painted as they come cannot be changed afterwards, so pages that print page counts
@@ -243,6 +250,11 @@ const PageSource &Report::generatePages(RunControl *control)
     return *m_document;
 }
 
+void Report::setPrinterDevice(PrinterDevice device)
+{
+    printerDevice() = std::move(device);
+}
+
 void Report::print(RunControl *control)
 {
     switch (m_deviceType) {
@@ -250,8 +262,10 @@ void Report::print(RunControl *control)
         generatePages(control);
         return;
     case DeviceType::Printer:
-        throw ReportError(QStringLiteral("Relatório '%1': a impressora só é servida por report::print com uma impressora")
-                              .arg(name()));
+        if (!printerDevice())
+            throw ReportError(QStringLiteral("Relatório '%1': nenhuma impressora neste programa").arg(name()));
+        printerDevice()(*this, control);
+        return;
     case DeviceType::PDFFile:
         writePdf(m_textFileName, control);
         return;

@@ -103,10 +103,14 @@ public:
     const PageSource *document() const { return m_document.get(); }
 
     /// Sends the report to its device: Screen generates the (spooled) document; PDFFile writes
-    /// textFileName() without a dialog. The Printer device needs a printer, which the view
-    /// layer has (report::print in platform/report/view/Printing.h): here it throws
-    /// ReportError.
+    /// textFileName() without a dialog; Printer goes to the printer device, with the print
+    /// dialog unless told not to.
     void print(RunControl *control = nullptr);
+    /// How the Printer device prints. The printer and its dialog need Qt Widgets, which the
+    /// engine does not link: the view layer (platform/report/view/Printing.h) installs it
+    /// once it is linked in. Without one, print() on the Printer device throws ReportError.
+    using PrinterDevice = std::function<void(Report &report, RunControl *control)>;
+    static void setPrinterDevice(PrinterDevice device);
     /// Writes a PDF file at 300 dpi with embedded font subsets, holding one page at a time
     /// (see generateTo), with the document information and an outline of the groups marked
     /// for one. The file is written beside path and renamed over it once complete. Throws
@@ -118,7 +122,7 @@ public:
     /// or, when they print page counts, once the run is over and the counts are known. A
     /// LivePages sink gets them as they are finished in every case but one (a page count
     /// that shapes the layout, which a counting pass must learn first), with the counts of
-    /// the pages laid out so far until the run is over. Returns the run's outline.
+    /// the pages finished so far until the run is over. Returns the run's outline.
     std::vector<OutlineEntry> generateTo(PageSink &sink, RunControl *control = nullptr);
 
 private:

@@ -21,6 +21,25 @@ std::unique_ptr<QPrinter> newReportPrinter()
     return printer;
 }
 
+QPrinter &applicationPrinter()
+{
+    // Never destroyed: the application may be gone by the time statics are.
+    static QPrinter *const printer = newReportPrinter().release();
+    return *printer;
+}
+
+namespace {
+
+// The engine's Printer device is served wherever this layer is linked in.
+const bool kPrinterDeviceInstalled = [] {
+    Report::setPrinterDevice([](Report &report, RunControl *control) {
+        printToPrinter(report, applicationPrinter(), report.showPrintDialog(), control);
+    });
+    return true;
+}();
+
+} // namespace
+
 bool choosePrinter(QPrinter &printer, int pageCount, bool allowPrintToFile, QWidget *parent)
 {
     QPrintDialog dialog(&printer, parent);

@@ -1,7 +1,7 @@
 #pragma once
 // Reports on a printer: the print dialog and QPrinter need Qt Widgets and Qt PrintSupport,
 // so they live here, apart from the engine, and a program that only writes PDF files links
-// neither.
+// neither. Linking this in serves Report::print() on the Printer device (applicationPrinter()).
 
 #include <QString>
 
@@ -19,6 +19,9 @@ class RunControl;
 
 /// A printer as report print jobs want it: 300 dpi, the whole paper.
 std::unique_ptr<QPrinter> newReportPrinter();
+/// The printer Report::print() uses for the Printer device, set up by the print dialog each
+/// time and keeping the choices made there; made on first use. On the GUI thread.
+QPrinter &applicationPrinter();
 
 /// The print dialog over pageCount pages: the page range and, when allowed, printing to a
 /// file. False when the user cancels it. Leaves no page range set when the user chose all
@@ -38,8 +41,8 @@ void paintOnPrinter(Report &report, QPrinter &printer, RunControl *control = nul
 /// dialog unless told not to; cancelling it prints nothing.
 void printToPrinter(Report &report, QPrinter &printer, bool showDialog = true, RunControl *control = nullptr);
 
-/// Report::print, the Printer device printing on printer (with the dialog when the report
-/// says so).
+/// Report::print, the Printer device printing on printer rather than applicationPrinter()
+/// (with the dialog when the report says so).
 void print(Report &report, QPrinter &printer, RunControl *control = nullptr);
 
 } // namespace vorna::report

@@ -288,12 +288,4 @@ TEST_F(LiveRun, DestroyingARunningRunCancelsAndJoins)
     EXPECT_TRUE(held.expired());
 }
 
-// Without the view layer the Printer device has no printer: the engine says so.
-TEST_F(LiveRun, PrinterDeviceNeedsThePrinterOfTheViewLayer)
-{
-    auto report = makeReport(false);
-    report->setDeviceType(DeviceType::Printer);
-    EXPECT_FALSE(reporttest::reportErrorOf([&] { report->print(); }).isEmpty());
-}
-
 } // namespace
