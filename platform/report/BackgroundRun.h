@@ -32,11 +32,12 @@ public:
     /// Cancels a run still going and waits for its thread.
     ~BackgroundRun() override;
 
-    /// Starts the job on a new thread, into new pages. Throws ReportError when no spool file
-    /// can be made, or when a run is already going.
+    /// Starts the job on a new thread, into new pages and a new control (whoever watches
+    /// them takes the new ones). Throws ReportError when no spool file can be made, or when a
+    /// run is already going.
     void start(Job job);
 
-    /// The pages made so far; empty before start().
+    /// The pages made so far, from start() on; the pages of the last run once it has ended.
     const LivePages &pages() const { return *m_pages; }
     const RunControl &control() const { return *m_control; }
     /// As this thread last heard: Running until the end's signal is delivered.

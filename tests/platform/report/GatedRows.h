@@ -22,13 +22,15 @@ public:
     {
     }
 
-    /// The run stops before reading row (0-based) the first time it gets there.
+    /// The run stops before reading row (0-based) the first time it gets there. The control
+    /// of an earlier run is forgotten: watch() the next one's.
     void closeGateAt(int row)
     {
         const std::lock_guard lock(m_lock);
         m_gateAt = row;
         m_open = false;
         m_waiting = false;
+        m_control = nullptr;
     }
     /// The run's cancel also opens the gate.
     void watch(const vorna::report::RunControl &control)

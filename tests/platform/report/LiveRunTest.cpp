@@ -182,7 +182,6 @@ TEST_F(LiveRun, ProvisionalCountOfAPageFollowsThePagesMade)
     ASSERT_GE(early, 1);
     EXPECT_EQ(pageOfPages(run.pages().page(0)), QStringLiteral("Página 1 de %1").arg(early));
 
-    rows.closeGateAt(kRows * 3 / 4);
     rows.openGate();
     ASSERT_TRUE(finished.wait());
     const int total = run.pages().pageCount();
