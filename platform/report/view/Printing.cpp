@@ -31,7 +31,7 @@ QPrinter &applicationPrinter()
 namespace {
 
 // The engine's Printer device is served wherever this layer is linked in.
-const bool kPrinterDeviceInstalled = [] {
+[[maybe_unused]] const bool kPrinterDeviceInstalled = [] {
     Report::setPrinterDevice([](Report &report, RunControl *control) {
         printToPrinter(report, applicationPrinter(), report.showPrintDialog(), control);
     });
@@ -123,6 +123,7 @@ void printToPrinter(Report &report, QPrinter &printer, bool showDialog, RunContr
     }
     paintOnPrinter(report, printer, control);
 }
+
 void print(Report &report, QPrinter &printer, RunControl *control)
 {
     if (report.deviceType() == DeviceType::Printer)
