@@ -6,6 +6,7 @@
 
 #include "est03/frame/Preview.h"
 
+#include "est03/frame/RunProgress.h"
 #include "platform/ui/controls/NumEdit.h"
 #include "platform/report/BackgroundRun.h"
 #include "platform/report/DataCursor.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QInputDialog>
 #include <QKeySequence>
@@ -28,6 +30,9 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -754,6 +759,35 @@ TEST_F(PreviewOfARun, FailedRunIsToldThroughTheHandlerAndItsPagesStay)
         EXPECT_GE(viewer()->pageCount(), 1);
         EXPECT_FALSE(cancelar()->isVisible());
     });
+}
+
+// A PDF file written under the progress dialog: Cancelar there stops the run, which leaves no
+// file, and the caller hears it was cancelled.
+TEST_F(PreviewOfARun, PdfUnderTheProgressDialogCancelledLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("progresso.pdf"));
+    rows.closeGateAt(kRunRows / 2);
+    QString label;
+    QTimer::singleShot(0, [&] {
+        rows.waitForRunAtGate();
+        // Whatever the checks find, the run goes on: after the cancel, it sees it.
+        const auto release = qScopeGuard([&] { rows.openGate(); });
+        QProgressDialog *dialog = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QLatin1String("F_Progresso") && w->isVisible())
+                dialog = qobject_cast<QProgressDialog *>(w);
+        }
+        ASSERT_NE(dialog, nullptr) << "the progress dialog shows while the file is written";
+        label = dialog->labelText();
+        ASSERT_NE(dialog->findChild<QPushButton *>(), nullptr);
+        EXPECT_EQ(dialog->findChild<QPushButton *>()->text(), QStringLiteral("Cancelar"));
+        dialog->findChild<QPushButton *>()->click();
+    });
+    EXPECT_FALSE(vorna::est03::frame::writePdfWithProgress(nullptr, *report, pdf));
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Gravando o arquivo PDF…"))) << label.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(QDir(dir.path()).entryList({".progresso.pdf*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 } // namespace
