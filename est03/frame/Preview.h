@@ -43,7 +43,8 @@ public:
     /// print job takes documentName; allowPrintToFile as the report's.
     void Execute(report::BackgroundRun &run, const QString &documentName, bool allowPrintToFile = true);
 
-    /// The report has been generated since the window was last shown.
+    /// The report has been generated since the window was last shown (over a run: the run
+    /// has finished).
     bool executed() const { return Executed; }
 
     /// Closing by any way ends here: a run still going is cancelled and waited for.
