@@ -36,9 +36,9 @@ BackgroundRun::~BackgroundRun()
 
 void BackgroundRun::start(Job job)
 {
-    if (m_thread && !m_thread->isFinished())
+    if (running())
         throw ReportError(QStringLiteral("Uma execução do relatório já está em andamento"));
-    wait();
+    wait(); // the last run's thread, which may not have quite returned when its end came
     m_pages = std::make_unique<LivePages>();
     m_pages->setPageAdded([this] { notePages(); });
     m_control = std::make_unique<RunControl>();

@@ -33,8 +33,8 @@ public:
     ~BackgroundRun() override;
 
     /// Starts the job on a new thread, into new pages and a new control (whoever watches
-    /// them takes the new ones). Throws ReportError when no spool file can be made, or when a
-    /// run is already going.
+    /// them takes the new ones). Throws ReportError when no spool file can be made, or when the
+    /// last run's end has not come yet.
     void start(Job job);
 
     /// The pages made so far, from start() on; the pages of the last run once it has ended.
