@@ -199,18 +199,26 @@ void Generator::completePageCounts(ReportDocument &document) const
         completePageCounts(page);
 }
 
-// The counts are noted page after page.
 void Generator::completePageCounts(Page &page) const
 {
+    for (auto &[index, item] : pageCountItems(page.absoluteNumber))
+        page.items.at(index) = std::move(item);
+}
+
+// The counts are noted page after page.
+std::vector<std::pair<size_t, PageItem>> Generator::pageCountItems(int absoluteNumber) const
+{
+    std::vector<std::pair<size_t, PageItem>> items;
     const std::lock_guard lock(m_countsLock);
-    const auto first = std::lower_bound(m_pageCounts.begin(), m_pageCounts.end(), page.absoluteNumber,
+    const auto first = std::lower_bound(m_pageCounts.begin(), m_pageCounts.end(), absoluteNumber,
                                         [](const PageCount &count, int number) { return count.page < number; });
     const std::vector<int> &runs = m_over ? m_runs : m_finishedRuns;
-    for (auto count = first; count != m_pageCounts.end() && count->page == page.absoluteNumber; ++count) {
+    for (auto count = first; count != m_pageCounts.end() && count->page == absoluteNumber; ++count) {
         KnownPageCount context(count->pageNumber, runs[size_t(count->run)], m_now, m_formats);
         if (std::optional<PageItem> item = count->variable->place(context, count->topLeft))
-            page.items.at(count->index) = std::move(*item);
+            items.emplace_back(count->index, std::move(*item));
     }
+    return items;
 }
 
 Generator::Generator(const Template &body, CursorLookup cursors, text::Days now,

@@ -13,6 +13,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vorna::report {
@@ -51,6 +52,9 @@ public:
     /// finished so far: what a document shown during its run prints until the end.
     void completePageCounts(ReportDocument &document) const;
     void completePageCounts(Page &page) const;
+    /// The page-count texts of a page as completePageCounts() lays them out, by their index
+    /// in the page's items.
+    std::vector<std::pair<size_t, PageItem>> pageCountItems(int absoluteNumber) const;
 
 private:
     struct Flow;

@@ -2,6 +2,8 @@
 
 #include "platform/report/PageSpool.h"
 
+#include <QScopeGuard>
+
 namespace vorna::report {
 
 LivePages::LivePages()
@@ -54,6 +56,25 @@ void LivePages::completeCounts(const std::function<void(Page &)> &complete, cons
     ++m_generation;
 }
 
+// A text per page: far quicker than writing the pages again, so a cancel ends soon.
+void LivePages::freezeCounts(const std::function<CountItems(int absoluteNumber)> &countItems)
+{
+    const std::lock_guard lock(m_lock);
+    if (!m_countsInProgress)
+        return;
+    // The run is not asked again, whatever happens here.
+    const auto forget = qScopeGuard([this] {
+        m_countsInProgress = nullptr;
+        for (auto &[reader, kept] : m_kept)
+            kept.index = -1;
+        ++m_generation;
+    });
+    std::vector<CountItems> frozen(size_t(m_spool->pageCount()));
+    for (size_t index = 0; index < frozen.size(); ++index)
+        frozen[index] = countItems(int(index) + 1);
+    m_frozenCounts = std::move(frozen);
+}
+
 int LivePages::pageCount() const
 {
     const std::lock_guard lock(m_lock);
@@ -76,8 +97,12 @@ const Page &LivePages::page(int index) const
     if (!current) {
         kept.index = -1; // a page that fails to read is not kept half-read
         m_spool->read(index, kept.page);
-        if (m_countsInProgress)
+        if (m_countsInProgress) {
             m_countsInProgress(kept.page);
+        } else if (size_t(index) < m_frozenCounts.size()) {
+            for (const auto &[at, item] : m_frozenCounts[size_t(index)])
+                kept.page.items.at(at) = item;
+        }
         kept.index = index;
         kept.readAt = m_generation;
     }

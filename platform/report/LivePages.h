@@ -15,6 +15,8 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace vorna::report {
 
@@ -41,6 +43,11 @@ public:
     /// Writes every page again with the final counts (complete, once the run is over), then
     /// forgets the provisional ones. check runs before each page: a cancel stops it there.
     void completeCounts(const std::function<void(Page &)> &complete, const std::function<void()> &check);
+    /// For a run that stops before its end: the pages keep the counts of the pages finished,
+    /// each page's count texts (by absolute page number, see Generator::pageCountItems) laid
+    /// out now and kept beside the spool, so that the pages no longer need the run.
+    using CountItems = std::vector<std::pair<size_t, PageItem>>;
+    void freezeCounts(const std::function<CountItems(int absoluteNumber)> &countItems);
 
     // The reader's side.
     int pageCount() const override;
@@ -62,6 +69,7 @@ private:
     mutable std::mutex m_lock; // the spool's file and tables, the counts' filler, the kept pages
     std::unique_ptr<PageSpool> m_spool;
     std::function<void(Page &)> m_countsInProgress;
+    std::vector<CountItems> m_frozenCounts; // by page index, once a run stopped early
     std::function<void()> m_pageAdded;
     int m_generation = 0;
     mutable std::map<std::thread::id, Kept> m_kept; // by reading thread

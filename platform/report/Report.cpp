@@ -14,7 +14,6 @@
 
 #include <QFile>
 #include <QPdfWriter>
-#include <QScopeGuard>
 
 namespace vorna::report {
 
@@ -203,11 +202,15 @@ std::vector<OutlineEntry> Report::generateTo(PageSink &target, RunControl *contr
         const auto pages = generator(sink);
         const auto complete = [&pages](Page &page) { pages->completePageCounts(page); };
         live->setCountsInProgress(complete);
-        // The generator the reader asks goes with this run: a run that stops leaves its
-        // pages as they were laid out.
-        const auto forget = qScopeGuard([live] { live->setCountsInProgress(nullptr); });
-        pages->run();
-        live->completeCounts(complete, [control] { check(control); });
+        // The generator the reader asks goes with this run: pages of a run that stops keep
+        // the counts of the pages it finished.
+        try {
+            pages->run();
+            live->completeCounts(complete, [control] { check(control); });
+        } catch (...) {
+            live->freezeCounts([&pages](int number) { return pages->pageCountItems(number); });
+            throw;
+        }
         return pages->outline();
     }
     PageSpool spool;

@@ -189,6 +189,24 @@ TEST_F(LiveRun, ProvisionalCountOfAPageFollowsThePagesMade)
     EXPECT_EQ(pageOfPages(run.pages().page(0)), QStringLiteral("Página 1 de %1").arg(total));
 }
 
+// Pages of a run that stops keep the counts of the pages it finished, without the run.
+TEST_F(LiveRun, PagesOfACancelledRunKeepTheCountOfThePagesFinished)
+{
+    auto report = makeReport(true);
+    rows.closeGateAt(kRows / 2);
+    BackgroundRun run;
+    QSignalSpy cancelled(&run, &BackgroundRun::cancelled);
+    startHeld(run, rows, [&](PageSink &sink, RunControl &control) { report->generateTo(sink, &control); });
+    const int made = run.pages().pageCount();
+    ASSERT_GE(made, 2);
+    run.cancel();
+    ASSERT_TRUE(cancelled.wait());
+    report.reset();
+    ASSERT_EQ(run.pages().pageCount(), made);
+    for (int i = 0; i < made; ++i)
+        EXPECT_EQ(pageOfPages(run.pages().page(i)), QStringLiteral("Página %1 de %2").arg(i + 1).arg(made)) << i;
+}
+
 // A cancel stops the run where it stands, in the record loop or in the rows of a long
 // sub-report, and the run lets go of all it held: the snapshot holder, the PDF file's
 // hidden part; an earlier file at the path stays as it was.
