@@ -122,7 +122,8 @@ public:
     /// or, when they print page counts, once the run is over and the counts are known. A
     /// LivePages sink gets them as they are finished in every case but one (a page count
     /// that shapes the layout, which a counting pass must learn first), with the counts of
-    /// the pages finished so far until the run is over. Returns the run's outline.
+    /// the pages finished so far until the run is over (for good if it stops before its end).
+    /// Returns the run's outline.
     std::vector<OutlineEntry> generateTo(PageSink &sink, RunControl *control = nullptr);
 
 private:
