@@ -5,6 +5,7 @@
 #include "platform/report/view/Printing.h"
 
 #include <QEventLoop>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
