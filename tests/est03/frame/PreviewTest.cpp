@@ -693,7 +693,8 @@ TEST_F(PreviewOfARun, ShowsThePagesMadeWhileTheRunGoesOnThenTheFinalCount)
         EXPECT_EQ(status(), QStringLiteral("Página %1 de %2").arg(made).arg(total));
         EXPECT_FALSE(cancelar()->isVisible());
         EXPECT_TRUE(child<QToolButton>("B_Imprime")->isEnabled());
-        EXPECT_FALSE(preview.testAttribute(Qt::WA_SetCursor));
+        // A window keeps WA_SetCursor through unsetCursor(): what it shows is what counts.
+        EXPECT_EQ(preview.cursor().shape(), Qt::ArrowCursor);
         EXPECT_TRUE(preview.executed());
     });
     EXPECT_EQ(run.state(), vorna::report::BackgroundRun::State::Finished);
