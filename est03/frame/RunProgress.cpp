@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 
@@ -49,10 +50,21 @@ bool runWithProgress(QWidget *parent, const QString &label, const std::function<
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(0);
-    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&control] { control.cancel(); });
+    // The dialog hides itself on Cancelar, but the run only stops at its next record (a query
+    // being opened first finishes): until then it stays up, keeping the windows behind it out
+    // of reach, so that nobody starts the same report again meanwhile.
+    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
+        control.cancel();
+        if (auto *button = dialog.findChild<QPushButton *>())
+            button->setEnabled(false);
+        dialog.setLabelText(QStringLiteral("%1\nCancelando…").arg(label));
+        dialog.show();
+    });
     QTimer progress;
-    QObject::connect(&progress, &QTimer::timeout, &dialog,
-                     [&] { dialog.setLabelText(progressText(label, control.pagesMade())); });
+    QObject::connect(&progress, &QTimer::timeout, &dialog, [&] {
+        if (!control.cancelRequested())
+            dialog.setLabelText(progressText(label, control.pagesMade()));
+    });
     progress.start(kProgressIntervalMs);
 
     QEventLoop loop;

@@ -784,6 +784,10 @@ TEST_F(PreviewOfARun, PdfUnderTheProgressDialogCancelledLeavesNoFile)
         ASSERT_NE(dialog->findChild<QPushButton *>(), nullptr);
         EXPECT_EQ(dialog->findChild<QPushButton *>()->text(), QStringLiteral("Cancelar"));
         dialog->findChild<QPushButton *>()->click();
+        // The run still stands at the gate: the dialog stays, so the windows behind it stay
+        // out of reach until the run has ended.
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_FALSE(dialog->findChild<QPushButton *>()->isEnabled());
     });
     EXPECT_FALSE(vorna::est03::frame::writePdfWithProgress(nullptr, *report, pdf));
     EXPECT_TRUE(label.startsWith(QStringLiteral("Gravando o arquivo PDF…"))) << label.toStdString();
