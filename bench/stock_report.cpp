@@ -16,7 +16,7 @@
 #include "est03/shell/LibraryQuery.h"
 #include "est03/stock/REstoqueGeral.h"
 #include "est03/stock/StockQueries.h"
-#include "est03/stock/StockVariants.h"
+#include "est03/stock/StockGroupings.h"
 #include "host/database/HostFunctions.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
@@ -44,14 +44,14 @@ constexpr int kSintetico = 1;
 constexpr double kMemoryTarget = 1.5;
 
 // The queries of a variant alone: the main query, then its box list for every master row.
-qint64 openQueriesAlone(est03::stock::StockQueries &queries, const est03::stock::StockVariant &v, bool analytic)
+qint64 openQueriesAlone(est03::stock::StockQueries &queries, const est03::stock::StockGrouping &v, bool analytic)
 {
     db::Query &master = queries.openSynthetic(QString::fromLatin1(v.mainQuery));
     qint64 rows = master.recordCount();
     if (!analytic)
         return rows;
     for (master.first(); !master.eof(); master.next())
-        rows += queries.openAnalytic(QString::fromLatin1(v.firstQuery)).recordCount();
+        rows += queries.openAnalytic(QString::fromLatin1(v.analytic.query)).recordCount();
     return rows;
 }
 
@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("estoque.pdf"));
         for (int quebra : {0, 5, 15}) {
-            const est03::stock::StockVariant &variant = est03::stock::stockVariant(quebra);
+            const est03::stock::StockGrouping &variant = est03::stock::stockGrouping(quebra);
             for (bool analytic : {false, true}) {
                 window.ui.cmbQuebra->setCurrentIndex(quebra);
                 window.ui.rgTipoRelatorio->setItemIndex(analytic ? kAnalitico : kSintetico);

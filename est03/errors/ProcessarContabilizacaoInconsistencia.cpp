@@ -5,7 +5,7 @@
 #include "est03/shell/UVorna.h"
 #include "platform/db/Field.h"
 #include "platform/report/Elements.h"
-#include "platform/report/QueryCursor.h"
+#include "platform/report/query/QueryCursor.h"
 #include "platform/report/Report.h"
 #include "platform/text/DisplayFormat.h"
 #include "platform/text/Formats.h"
@@ -76,7 +76,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     m_relatorio = std::make_unique<report::Report>(QStringLiteral(":/est03/errors/layouts/inconsistencias.xml"));
     m_relatorio->formats = shell::libraryFormats();
     // "Emissão" prints the database's day, as the period above it does.
-    m_relatorio->clock = shell::DataHoraServidor;
+    m_relatorio->clock = [] { return shell::DataHoraServidor(); };
     m_relatorio->setPipeline(QStringLiteral("Q_Relatorio"), std::make_unique<report::QueryCursor>(Q_Inconsistencia));
     m_relatorio->beforePrint = [this] { RelatorioBeforePrint(); };
 

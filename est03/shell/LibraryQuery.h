@@ -17,12 +17,25 @@ QString libraryDatabaseName();
 /// The library's list of database components.
 db::DatabaseList &libraryDatabases();
 
-/// A query on the library's "Data_Base".
+/// Where a routine runs its statements: a database component by its list and name. The
+/// library's "Data_Base" unless told otherwise; a report run on a connection of its own
+/// names its own.
+struct DatabasePlace
+{
+    db::DatabaseList *list = &libraryDatabases();
+    QString name = libraryDatabaseName();
+};
+
+/// A query on the library's "Data_Base", or on another place.
 class LibraryQuery : public db::Query
 {
 public:
     LibraryQuery()
         : db::Query(libraryDatabases(), libraryDatabaseName())
+    {
+    }
+    explicit LibraryQuery(const DatabasePlace &at)
+        : db::Query(*at.list, at.name)
     {
     }
 };

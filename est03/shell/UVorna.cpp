@@ -26,10 +26,10 @@ QString NomeEmpresa(double codigoEmpresa)
     return q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("NOME")).asString().toUpper();
 }
 
-std::optional<QImage> LogotipoEmpresa()
+std::optional<QImage> LogotipoEmpresa(const DatabasePlace &at)
 {
     try {
-        LibraryQuery q;
+        LibraryQuery q(at);
         q.setSql({QStringLiteral("SELECT LOGOTIPO FROM VORNA_FIS.EMPRESA"),
                   QStringLiteral(" WHERE CODIGO_EMPRESA = VORNA.PKG_VORNA.GET_EMPRESA")});
         q.open();
@@ -47,9 +47,9 @@ std::optional<QImage> LogotipoEmpresa()
     }
 }
 
-QString UsuarioBanco()
+QString UsuarioBanco(const DatabasePlace &at)
 {
-    LibraryQuery q;
+    LibraryQuery q(at);
     q.setSql({QStringLiteral("select user \"USER\" from dual")});
     q.open();
     return q.fieldByName(QStringLiteral("USER")).asString();
@@ -58,9 +58,9 @@ QString UsuarioBanco()
 namespace {
 
 // The type of a table's column, read from an empty result.
-db::FieldType columnType(const QString &table, const QString &column)
+db::FieldType columnType(const QString &table, const QString &column, const DatabasePlace &at)
 {
-    LibraryQuery q;
+    LibraryQuery q(at);
     q.setSql({QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table +
               QStringLiteral(" WHERE 1 = 0")});
     q.open();
@@ -93,10 +93,10 @@ void bindKey(db::Param &param, db::FieldType type, const QString &key)
 } // namespace
 
 QVariant BuscaCampo(const QString &table, const QString &field, const QString &keyField,
-                    const QString &filter, const QVariant &keyValue)
+                    const QString &filter, const QVariant &keyValue, const DatabasePlace &at)
 {
-    const db::FieldType keyType = columnType(table, keyField);
-    LibraryQuery q;
+    const db::FieldType keyType = columnType(table, keyField, at);
+    LibraryQuery q(at);
     QStringList sql = {QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + table +
                        QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = :1")};
     if (!filter.isEmpty())
@@ -117,23 +117,23 @@ QVariant EmpresaAtual()
     return QVariant(int(q.fieldByName(QStringLiteral("EMPRESA")).asInteger()));
 }
 
-text::Days DataHoraServidor()
+text::Days DataHoraServidor(const DatabasePlace &at)
 {
-    LibraryQuery q;
+    LibraryQuery q(at);
     q.setSql({QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")});
     q.open();
     return q.fieldByName(QStringLiteral("Data")).asDateTime();
 }
 
-void LimpaClausulaIn(int chave)
+void LimpaClausulaIn(int chave, const DatabasePlace &at)
 {
-    LibraryQuery q;
+    LibraryQuery q(at);
     q.setSql({QStringLiteral("DELETE VORNA.CLAUSULA_IN WHERE CHAVE = :Chave")});
     q.paramByName(QStringLiteral("Chave")).setAsInteger(chave);
     q.execSql();
 }
 
-void InsereClausulaIn(int chave, const QVariant &value)
+void InsereClausulaIn(int chave, const QVariant &value, const DatabasePlace &at)
 {
     QString column;
     switch (classify(value)) {
@@ -142,7 +142,7 @@ void InsereClausulaIn(int chave, const QVariant &value)
     case VariantClass::Text: column = QStringLiteral("CARACTER ) "); break;
     case VariantClass::Refused: throw std::runtime_error("Tipo de dado inválido!");
     }
-    LibraryQuery q;
+    LibraryQuery q(at);
     q.setSql({QStringLiteral("INSERT INTO VORNA.CLAUSULA_IN ( CHAVE , "), column,
               QStringLiteral("VALUES ( :CHAVE , :DADOS )")});
     q.paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);

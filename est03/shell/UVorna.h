@@ -3,9 +3,10 @@
 // user, current company, server clock, one field by key), the IN-list rows through which
 // the report passes lists of values to its queries, and two values shared by the
 // single-record windows. Every routine runs its statement on a query of its own on
-// "Data_Base", destroyed before it returns, also on failure.
+// "Data_Base" (or the place it is given), destroyed before it returns, also on failure.
 
 #include "est03/frame/ActiveForm.h"
+#include "est03/shell/LibraryQuery.h"
 #include "est03/shell/TextRoutines.h"
 #include "platform/text/DateTime.h"
 
@@ -23,10 +24,10 @@ QString NomeEmpresa(double codigoEmpresa);
 
 /// The logo of the session's current company, or nothing (no row, no logo, unreadable
 /// image, any database error); never raises and shows nothing.
-std::optional<QImage> LogotipoEmpresa();
+std::optional<QImage> LogotipoEmpresa(const DatabasePlace &at = {});
 
 /// The user name of the database session.
-QString UsuarioBanco();
+QString UsuarioBanco(const DatabasePlace &at = {});
 
 /// SELECT field FROM table WHERE keyField = :1 [AND (filter)], the key written as text in the
 /// library's formats and read as the key column's type (a number or date column converts it,
@@ -34,21 +35,21 @@ QString UsuarioBanco();
 /// column as a QDateTime), or a null variant when there is none. table, field,
 /// keyField and filter are the callers' own constants; only the key comes from the user.
 QVariant BuscaCampo(const QString &table, const QString &field, const QString &keyField,
-                    const QString &filter, const QVariant &keyValue);
+                    const QString &filter, const QVariant &keyValue, const DatabasePlace &at = {});
 
 /// The session's current company (an integer).
 QVariant EmpresaAtual();
 
 /// The database server's date and time.
-text::Days DataHoraServidor();
+text::Days DataHoraServidor(const DatabasePlace &at = {});
 
 /// Deletes every IN-list row of the key.
-void LimpaClausulaIn(int chave);
+void LimpaClausulaIn(int chave, const DatabasePlace &at = {});
 
 /// Inserts one IN-list row: numbers into NUMERO, dates into DATA, texts into CARACTER
 /// (see VariantTypes.h), the value sent as text. Any other type raises
 /// "Tipo de dado inválido!" and writes nothing.
-void InsereClausulaIn(int chave, const QVariant &value);
+void InsereClausulaIn(int chave, const QVariant &value, const DatabasePlace &at = {});
 
 /// Shared by the single-record windows: the active form's name and whether it was created.
 using frame::FormCriado;

@@ -249,7 +249,7 @@ void FilterLookups::edCamaraExit()
     auto &ui = w.ui;
     describe({ui.edCamara, ui.lblCamara, "<Todas>", "<Sem Câmara>", "VORNA_MAT.CAMARA", "DESCRICAO", "CODIGO_CAMARA",
               true});
-    if (ui.cmbQuebra->currentIndex() == TF_REstoqueGeral::kQuebraCamaraEndereco)
+    if (w.quebraCamaraEndereco())
         w.AtualizaPainelEndereco(true);
 }
 

@@ -6,7 +6,9 @@
 
 #include "est03/shell/LibraryQuery.h"
 
+#include "est03/stock/StockGroupings.h"
 #include "est03/stock/StockQueries.h"
+#include "est03/stock/StockRun.h"
 #include "platform/db/Query.h"
 #include "platform/text/Formats.h"
 
@@ -23,7 +25,8 @@ const int kAlturaPainelEndereco = 26;
 
 void TF_REstoqueGeral::ConfiguraPainelLote(double empresa)
 {
-    db::Query &Q_Parametros = m_consultas->query(kParametrosQuery);
+    bancoDaJanela();
+    db::Query &Q_Parametros = m_run->queries().query(kParametrosQuery);
     Q_Parametros.close();
     Q_Parametros.paramByName(QStringLiteral("codigo_empresa")).setAsFloat(empresa);
     Q_Parametros.open();
@@ -128,7 +131,7 @@ void TF_REstoqueGeral::ckbMixProdutoClick()
 
 void TF_REstoqueGeral::cmbQuebraChange()
 {
-    AtualizaPainelEndereco(ui.cmbQuebra->currentIndex() == kQuebraCamaraEndereco);
+    AtualizaPainelEndereco(quebraCamaraEndereco());
 }
 
 // Addressed labels are grouped apart only in the analytic report, and not in the grouping

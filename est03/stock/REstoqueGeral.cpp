@@ -1,10 +1,14 @@
 #include "est03/stock/REstoqueGeral.h"
 
 #include "est03/frame/FormParts.h"
+#include "est03/shell/LibraryQuery.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
 #include "est03/stock/FilterLookups.h"
-#include "est03/stock/StockQueries.h"
+#include "est03/stock/StockGroupings.h"
+#include "est03/stock/StockRun.h"
+#include "platform/db/Database.h"
+#include "platform/db/Error.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/LanguageDispatcher.h"
@@ -22,7 +26,8 @@ using vorna::ui::controls::TRadioGroup;
 
 TF_REstoqueGeral::TF_REstoqueGeral(QWidget *owner)
     : TF_Print_Form5(owner)
-    , m_consultas(std::make_unique<StockQueries>())
+    , m_banco(std::make_unique<db::Database>(m_bancos, shell::libraryDatabaseName()))
+    , m_run(std::make_unique<StockRun>(m_bancos, shell::libraryDatabaseName()))
 {
     setObjectName(QStringLiteral("F_REstoqueGeral"));
     auto *body = new QWidget(this);
@@ -44,7 +49,25 @@ TF_REstoqueGeral::TF_REstoqueGeral(QWidget *owner)
                        [this](QObject *sender) { Imprime_Visualiza(sender); });
 }
 
-TF_REstoqueGeral::~TF_REstoqueGeral() = default;
+TF_REstoqueGeral::~TF_REstoqueGeral()
+{
+    // The run's queries go before the database they are attached to.
+    m_run.reset();
+}
+
+db::Database &TF_REstoqueGeral::bancoDaJanela(db::Connection *conexao)
+{
+    db::Database *biblioteca = shell::libraryDatabases().find(shell::libraryDatabaseName());
+    if (!biblioteca)
+        throw db::DbError(QStringLiteral("The library's database '%1' does not exist").arg(shell::libraryDatabaseName()));
+    // Fields read and write numbers and dates as the library's own queries do.
+    m_banco->setFormats(biblioteca->formats());
+    if (!conexao)
+        conexao = &biblioteca->connection();
+    if (m_banco->currentConnection() != conexao)
+        m_banco->bind(conexao);
+    return *m_banco;
+}
 
 QString TF_REstoqueGeral::captionFor(int) const
 {
@@ -121,7 +144,7 @@ void TF_REstoqueGeral::connectKeyFilters()
 
 void TF_REstoqueGeral::FormShow()
 {
-    AtualizaPainelEndereco(ui.cmbQuebra->currentIndex() == kQuebraCamaraEndereco);
+    AtualizaPainelEndereco(quebraCamaraEndereco());
     TF_Print_Form5::FormShow();
     AlmoxarifadoPadrao(ui.edt_empresa->text());
     rgTipoRelatorioClick();

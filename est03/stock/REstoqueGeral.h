@@ -7,26 +7,26 @@
 
 #include "est03/frame/PrintForm5.h"
 #include "est03/stock/StockFilters.h"
+#include "est03/stock/StockRequest.h"
+#include "platform/db/DatabaseList.h"
 #include "ui_REstoqueGeral.h"
 
-#include <QImage>
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 class QCheckBox;
 class QPlainTextEdit;
 
 namespace vorna::db {
+class Connection;
+class Database;
 class Query;
-}
+} // namespace vorna::db
 
 namespace vorna::report {
-class CheckBox;
-class Label;
 class Report;
-} // namespace vorna::report
+}
 
 namespace vorna::est03::frame {
 class TF_Preview;
@@ -35,7 +35,7 @@ class TF_Preview;
 namespace vorna::est03::stock {
 
 class StockQueries;
-struct StockVariant;
+class StockRun;
 
 class TF_REstoqueGeral : public frame::TF_Print_Form5
 {
@@ -44,9 +44,6 @@ class TF_REstoqueGeral : public frame::TF_Print_Form5
 public:
     explicit TF_REstoqueGeral(QWidget *owner = nullptr);
     ~TF_REstoqueGeral() override;
-
-    /// The item of cmbQuebra that groups by chamber and address (and shows the address panel).
-    static constexpr int kQuebraCamaraEndereco = 14;
 
     /// The filter controls, by their names.
     Ui::F_REstoqueGeral ui;
@@ -88,14 +85,19 @@ public:
 
     /// The controls and private fields as the stock queries read them.
     StockFilters filterState() const;
+    /// The fields as a run reads them: filters, lists, choices and the descriptions shown.
+    StockRequest pedido() const;
     /// The window's stock queries: the family and Q_Parametros.
     StockQueries &consultas() const;
 
-    /// The report run up to the output: checks the filters (telling the user and ending
-    /// with the silent abort where one fails), writes the IN-list keys 1 to 4 and the filter
-    /// flags and header texts, opens the grouping's main query and builds its report with
-    /// its pipelines and band hooks. The report is the window's and lives until the next run.
+    /// The report run up to the output, on the library's connection: checks the filters
+    /// (telling the user, giving the focus to the field at fault and ending with the silent
+    /// abort where one fails), writes the IN-list keys 1 to 4 and the filter flags and header
+    /// texts, opens the grouping's main query and builds its report with its pipelines and
+    /// band hooks. The report is the window's and lives until the next run.
     report::Report &PreparaRelatorio();
+    /// Whether the grouping chosen lists by chamber and address (and shows the address panel).
+    bool quebraCamaraEndereco() const;
     /// The grouping's main query of the last PreparaRelatorio; throws DbError before one.
     db::Query &mainQuery();
     /// The preview window while a preview runs, else nullptr.
@@ -108,10 +110,16 @@ protected:
     /// The preview and print commands: PreparaRelatorio, then the preview (sender
     /// B_Visualiza) or the printer with its dialog (any other sender).
     virtual void Imprime_Visualiza(QObject *sender);
-    /// The production and packing periods; an invalid one is told and ends the run.
-    void ValidaPeriodos();
-    /// The stock-age range; empty or reversed is told and ends the run.
-    void ValidaDiasEstoque();
+    /// The run up to the output on the window's database as bound: the checks on this
+    /// thread, the rest on this thread or (emSegundoPlano) on another one while this one waits.
+    report::Report &Prepara(bool emSegundoPlano);
+    /// Preview or print with the run on the window's own connection and thread.
+    void Imprime_VisualizaAqui(QObject *sender);
+    /// Tells a refusal of the run as the window tells it, gives the focus to the field at
+    /// fault when it can take it, and ends the command with the silent abort.
+    [[noreturn]] void Recusa(const StockRefusal &recusa);
+    /// What the run derived and corrected, back into the fields and private fields.
+    void AplicaPedido(const StockRequest &pedido);
 
 private:
     void connectHandlers();
@@ -135,28 +143,15 @@ private:
     // Edt_Endereco back to all addresses: "0" and "<Todos>".
     void EnderecoTodos();
 
-    // The report run's steps (ReportRun.cpp).
-    void InsereLista(const QPlainTextEdit *memo, int chave, bool numerico, double &filtro, QString &cabecalho);
-    void InsereMix();
-    void ValidaDataBase();
-    report::Report &AbreVariante();
+    /// The window's queries run on a database component of their own, bound to the library's
+    /// connection, or to a connection of the run's own while a report is made in the
+    /// background: the same queries either way. Binds it to the connection when it is not.
+    db::Database &bancoDaJanela(db::Connection *conexao = nullptr);
 
-    // The band hooks (BandHandlers.cpp).
-    void ligaHandlers(report::Report &relatorio, const StockVariant &variante);
-    void CabecalhoBeforePrint(report::Report &r, const StockVariant &variante);
-    void ColunasProdutoBeforePrint(report::Report &r);
-    void CamaraEnderecoBeforePrint(report::Report &r);
-    QString ResumoFiltros(report::Report &r, const StockVariant &variante) const;
-    void DetalheBeforePrint(report::Report &r, const StockVariant &variante);
-    void MostraProducaoBloqueada(report::CheckBox &caixa, report::Label &texto);
-
-    std::unique_ptr<StockQueries> m_consultas;
-    std::unique_ptr<report::Report> m_relatorio; // the last run's report
-    db::Query *m_principal = nullptr;            // the last run's main query
-    frame::TF_Preview *m_preview = nullptr;      // published while a preview runs
-    // The company's logo, read at the run's first header and kept for its other pages, so
-    // that a long report decodes it once and the PDF embeds it once.
-    std::optional<QImage> m_logotipo;
+    db::DatabaseList m_bancos;               // the window's own list: its one database
+    std::unique_ptr<db::Database> m_banco;
+    std::unique_ptr<StockRun> m_run;         // the window's run and its queries, on m_banco
+    frame::TF_Preview *m_preview = nullptr;  // published while a preview runs
 };
 
 } // namespace vorna::est03::stock

@@ -91,6 +91,8 @@ public:
     }
 
 private:
+    const StockGrouping &grouping() const { return stockGrouping(f.quebra); }
+
     // Analytic members and Q_CamaraEndereco bind what their slots restore; a synthetic
     // member finds most values bound by the run.
     bool bindsSlots() const { return m.kind != MemberKind::Synthetic; }
@@ -121,7 +123,7 @@ private:
         setFloat("P_SEQUENCIAL_PRODUTO", masterNumber("SEQUENCIAL_PRODUTO"));
         bindAgeAndFlags();
         if (m.sifTie) {
-            setFloat("P_QUEBRA_SIF", f.quebra == 8 ? 1 : 0);
+            setFloat("P_QUEBRA_SIF", grouping().groupsBySif ? 1 : 0);
             setText(QStringLiteral("P_CODIGO_SIF"), masterText("CODIGO_SIF"));
         }
     }
@@ -163,7 +165,7 @@ private:
     void masterKeys()
     {
         for (const MasterKey &k : m.keys) {
-            if (k.onlyForQuebra >= 0 && f.quebra != k.onlyForQuebra)
+            if (k.onlyWithExpiry && !grouping().groupsByExpiry)
                 continue;
             if (masterText(k.field).isEmpty()) {
                 if (k.noneClause)
@@ -322,7 +324,7 @@ private:
     {
         if (m.isAnalytic())
             return;
-        const QStringList &pair = m.expiryOrderings && f.quebra == 7 ? kExpiryOrderings : kOrderings;
+        const QStringList &pair = m.expiryOrderings && grouping().groupsByExpiry ? kExpiryOrderings : kOrderings;
         on(pair[f.ordenacao == 0 ? 0 : 1]);
     }
 
@@ -403,8 +405,9 @@ void bindRunParameters(db::Query &query, const StockFilters &f)
     number("FILTRA_SIF", f.vUtilizaFiltroSIF);
     number("FILTRA_DATA_BASE", f.vUtilizaFiltroDataBase);
     number("FILTRA_PROD_BLOQ", f.producaoBloqueada);
-    number("AGRUPA_SIF", f.quebra == 8 ? 1 : 0);
-    number("AGRUPA_VALIDADE", f.quebra == 7 ? 1 : 0);
+    const StockGrouping &grouping = stockGrouping(f.quebra);
+    number("AGRUPA_SIF", grouping.groupsBySif ? 1 : 0);
+    number("AGRUPA_VALIDADE", grouping.groupsByExpiry ? 1 : 0);
     if (query.params().find(QStringLiteral("DATA_BASE")))
         bindBaseDate(query, f);
 }

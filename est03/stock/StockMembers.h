@@ -1,7 +1,10 @@
 #pragma once
 // The members of the stock query family and what sets each one apart: its kind, the
 // synthetic query whose current row an analytic member reads, and the keys of that row that
-// tie the member's boxes to it. The handlers are written once over this table.
+// tie the member's boxes to it. Derived from the table of groupings; the handlers are
+// written once over it.
+
+#include "est03/stock/StockGroupings.h"
 
 #include <QString>
 
@@ -16,25 +19,6 @@ enum class MemberKind {
     ChamberAddress, // Q_CamaraEndereco: synthetic or box rows by TIPO_RELATORIO
 };
 
-/// How a master row's value is bound to its clause.
-enum class KeyType { Number, Date, DateTime, Text };
-
-/// One group key of a master row, beyond its product, that an analytic member applies so
-/// that its boxes are exactly those the row counts. When the master's field holds a value,
-/// the clause is switched on and its parameter (named as the clause) bound with the value of
-/// valueField; when it is empty, noneClause, if any, is switched on instead.
-struct MasterKey
-{
-    const char *field;
-    const char *clause;
-    const char *noneClause = nullptr;
-    KeyType type = KeyType::Number;
-    const char *valueField = nullptr; // the field bound, when not the one tested
-    int onlyForQuebra = -1;           // the key is a group key only at this cmbQuebra item
-
-    const char *boundField() const { return valueField ? valueField : field; }
-};
-
 struct StockMember
 {
     QString name;
@@ -42,7 +26,7 @@ struct StockMember
     QString master;              // empty for the synthetic members
     std::vector<MasterKey> keys; // analytic members: the master row's keys they apply
     bool sifTie = false;         // binds P_QUEBRA_SIF and P_CODIGO_SIF (the SIF grouping's key)
-    bool expiryOrderings = false;       // orders by expiry date for cmbQuebra item 7
+    bool expiryOrderings = false;       // its text holds the expiry orderings
     bool bindsBlockedProduction = false; // a synthetic handler that binds FILTRA_PROD_BLOQ
     bool tendalOnly = false;            // class "CCO" only: binds P_TENDAL alone
 

@@ -66,6 +66,10 @@ public:
     /// Ends the transaction beginReadSnapshot started, keeping any change made inside it
     /// (as each statement outside one would have). Never throws.
     virtual void endReadSnapshot() noexcept = 0;
+    /// A new connection to the same database, with the same login and session settings
+    /// (clock, national settings), for work on a thread of its own. Throws DbError where
+    /// the database cannot be reached twice (a private in-memory one).
+    virtual std::unique_ptr<Connection> openAnother() = 0;
 };
 
 } // namespace vorna::db

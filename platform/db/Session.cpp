@@ -35,6 +35,12 @@ Connection *Session::openConnection(const QString &driverName, const QStringList
     return m_connections.back().get();
 }
 
+Connection *Session::openAnother(Connection &connection)
+{
+    m_connections.push_back(connection.openAnother());
+    return m_connections.back().get();
+}
+
 Connection *Session::findConnection(const void *handle) const
 {
     auto it = std::find_if(m_connections.begin(), m_connections.end(),

@@ -34,6 +34,9 @@ public:
 
     /// Opens a connection owned by the session from KEY=VALUE parameter lines.
     Connection *openConnection(const QString &driverName, const QStringList &params);
+    /// Opens, owned by the session, another connection to the database of a live one (see
+    /// Connection::openAnother).
+    Connection *openAnother(Connection &connection);
     /// Closes a live connection; every database bound to it is unbound first.
     /// Throws DbError for a handle that is not a live connection of this session.
     void closeConnection(const void *handle);

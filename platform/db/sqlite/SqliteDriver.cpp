@@ -206,6 +206,7 @@ class SqliteConnection : public Connection
 {
 public:
     explicit SqliteConnection(const QStringList &params)
+        : m_params(params)
     {
         QString path = paramValue(params, QStringLiteral("DATABASE NAME"));
         if (path.isEmpty())
@@ -280,6 +281,19 @@ public:
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
+    std::unique_ptr<Connection> openAnother() override
+    {
+        const QString path = sqlite3_db_filename(m_db, "main");
+        // A private in-memory database has no file: the name is empty.
+        if (path.isEmpty())
+            throw DbError(QStringLiteral("Um banco de dados em memória não pode ser aberto outra vez"));
+        auto other = std::make_unique<SqliteConnection>(m_params);
+        other->m_context->clock = m_context->clock;
+        other->m_context->nls = m_context->nls;
+        other->m_context->userName = m_context->userName;
+        return other;
+    }
+
     std::unique_ptr<Statement> prepare(const QString &text) override
     {
         const QStringList parts = translation(text);
@@ -330,6 +344,7 @@ private:
         }
     }
 
+    QStringList m_params; // as opened, for another connection to the same file
     sqlite3 *m_db = nullptr;
     std::unique_ptr<ConnectionContext> m_context;
 };

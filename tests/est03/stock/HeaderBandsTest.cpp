@@ -4,6 +4,7 @@
 #include "tests/est03/stock/StockRunFixture.h"
 
 #include "est03/shell/UVorna.h"
+#include "est03/stock/StockGroupings.h"
 #include "platform/report/Elements.h"
 #include "tests/support/QtPrinters.h"
 
@@ -184,7 +185,7 @@ TEST_F(HeaderBands, TheChamberAddressHeaderHasCompanyAddressAndUser)
 {
     for (int tipo : {0, 1}) {
         SCOPED_TRACE(tipo);
-        choose(vorna::est03::stock::TF_REstoqueGeral::kQuebraCamaraEndereco, tipo);
+        choose(vorna::est03::stock::chamberAddressGrouping().index, tipo);
         ui().Pnl_EstruturaEndereco->hide();
         const ReportDocument &doc = window->PreparaRelatorio().generate();
         EXPECT_EQ(firstText(doc, "lblEmpresa"), "( " + ui().edt_empresa->text() + " ) - " + ui().Label4->text());
@@ -195,7 +196,7 @@ TEST_F(HeaderBands, TheChamberAddressHeaderHasCompanyAddressAndUser)
 
 TEST_F(HeaderBands, AnAddressByPartsPrintsItsPlaceholders)
 {
-    choose(vorna::est03::stock::TF_REstoqueGeral::kQuebraCamaraEndereco, 1);
+    choose(vorna::est03::stock::chamberAddressGrouping().index, 1);
     ui().Pnl_EstruturaEndereco->show();
     ui().Edt_CamaraRua->clear();
     const ReportDocument &doc = window->PreparaRelatorio().generate();

@@ -2,7 +2,7 @@
 // database built from the demo schema, one per pipeline a layout declares, with the columns
 // it declares. Each template shows its heading, frame, group and summary sums, formatted
 // numbers and blank zeros; the special cases of single templates follow.
-#include "platform/report/QueryCursor.h"
+#include "platform/report/query/QueryCursor.h"
 #include "platform/report/Report.h"
 
 #include "tests/support/PlantFixture.h"

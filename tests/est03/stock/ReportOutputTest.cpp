@@ -40,6 +40,7 @@ TEST_F(ReportOutput, ThePreviewShowsTheReportsFirstPage)
     choose(0, 0);
     QImage shot;
     ModalWatcher watcher([&shot](QWidget *w) {
+        ASSERT_TRUE(runEnded(w)); // the report is made in the background
         w->resize(1200, 900);
         QApplication::processEvents();
         shot = w->grab().toImage();

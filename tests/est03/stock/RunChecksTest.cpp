@@ -7,6 +7,7 @@
 #include "est03/frame/Preview.h"
 #include "est03/stock/StockQueries.h"
 #include "platform/db/Query.h"
+#include "platform/report/view/PageViewer.h"
 #include "platform/ui/SilentAbort.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/QtPrinters.h"
@@ -306,7 +307,11 @@ TEST_F(RunChecks, ThePreviewIsReleasedWhenTheReportFails)
     QStringList sabotaged = boxes.sql();
     sabotaged.replaceInStrings("VORNA_MAT.CAMARA", "VORNA_MAT.NO_SUCH_TABLE");
     boxes.setSql(sabotaged);
-    ModalWatcher watcher;
+    // The report is made in the background: the preview is closed once its run has failed.
+    ModalWatcher watcher([](QWidget *w) {
+        EXPECT_TRUE(runEnded(w));
+        w->close();
+    });
     button("B_Visualiza")->click();
     ASSERT_EQ(dialogs.messages.size(), 1) << "the database error is reported";
     EXPECT_EQ(dialogs.messages[0].kind, MessageKind::Error);
@@ -314,6 +319,30 @@ TEST_F(RunChecks, ThePreviewIsReleasedWhenTheReportFails)
     EXPECT_EQ(window->previewAtual(), nullptr);
     EXPECT_TRUE(window->findChildren<vorna::est03::frame::TF_Preview *>().isEmpty());
     EXPECT_FALSE(window->commandRunning()) << "the commands work again";
+}
+
+// The preview's report is made on a connection of its own: the window's connection holds no
+// read of the run, so the plant is written meanwhile, and the run's IN-list rows stay on its
+// own connection; once the preview closes the window's next run is back on the window's.
+TEST_F(RunChecks, ThePreviewsRunWorksOnAConnectionOfItsOwn)
+{
+    ui().rgTipoRelatorio->setItemIndex(0);
+    ui().MemoSIF->setPlainText("12");
+    int pages = 0;
+    ModalWatcher watcher([&](QWidget *w) {
+        ASSERT_TRUE(runEnded(w));
+        pages = w->findChild<vorna::report::PageViewer *>("ppViewer1")->pageCount();
+        EXPECT_NO_THROW(exec("INSERT INTO VORNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (99, 'Nova')"));
+        EXPECT_TRUE(inList(2).isEmpty()) << "the run's rows are its own connection's";
+        w->close();
+    });
+    button("B_Visualiza")->click();
+    EXPECT_EQ(watcher.shown, QStringList{"F_Preview"});
+    EXPECT_GT(pages, 0);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(value("SELECT COUNT(*) FROM VORNA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 99").toInt(), 1);
+    window->PreparaRelatorio();
+    EXPECT_EQ(inList(2), QStringList{"12"});
 }
 
 TEST_F(RunChecks, ImprimeGoesToThePrinterWithItsDialog)

@@ -13,6 +13,8 @@
 #include "tests/support/RecordingDialogs.h"
 
 #include <QStringList>
+#include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -51,6 +53,14 @@ protected:
             ui().chkSubProduto->setChecked(false);
             ui().chkTendal->setChecked(true);
         }
+    }
+
+    /// Waits while a preview's run goes on (its Cancelar shows only then), at most ten
+    /// seconds; false when it did not end.
+    static bool runEnded(QWidget *preview)
+    {
+        auto *cancelar = preview->findChild<QToolButton *>(QStringLiteral("B_Cancelar"));
+        return QTest::qWaitFor([cancelar] { return !cancelar || cancelar->isHidden(); }, 10000);
     }
 
     /// The texts printed by the element of that name, in page order.

@@ -6,7 +6,7 @@
 #include "tests/est03/stock/StockRunFixture.h"
 #include "tests/est03/stock/TextFit.h"
 
-#include "est03/stock/StockVariants.h"
+#include "est03/stock/StockGroupings.h"
 #include "platform/db/Query.h"
 #include "platform/report/TextMetrics.h"
 #include "tests/support/QtPrinters.h"
@@ -154,7 +154,7 @@ protected:
     static QString layoutOf(const Variant &run)
     {
         using namespace vorna::est03::stock;
-        return QFileInfo(layoutPath(stockVariant(run.quebra), run.analitico ? 0 : 1)).baseName();
+        return QFileInfo(stockGrouping(run.quebra).layoutPath(run.analitico ? 0 : 1)).baseName();
     }
 
     /// The values of a column, in the plant's order.
