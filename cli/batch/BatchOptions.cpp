@@ -1,5 +1,7 @@
 #include "cli/batch/BatchOptions.h"
 
+#include "est03/stock/StockGroupings.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -125,7 +127,7 @@ const std::vector<OptionRule> &optionRules()
         {"--age", 2, [](O &o, N n, V v) { o.age = {integer(n, v[0]), integer(n, v[1])}; }},
         flag("--available-only", [](O &o) { o.availableOnly = true; }),
         {"--blocked", 1, [](O &o, N n, V v) { o.blocked = choice(n, v[0], {"list", "hide", "only"}); }},
-        {"--grouping", 1, [](O &o, N n, V v) { o.grouping = intIn(n, v[0], 0, 15); }},
+        {"--grouping", 1, [](O &o, N n, V v) { o.grouping = intIn(n, v[0], 0, int(est03::stock::stockGroupings().size()) - 1); }},
         flag("--analytic", [](O &o) { o.reportType = 0; }),
         flag("--synthetic", [](O &o) { o.reportType = 1; }),
         {"--order", 1, [](O &o, N n, V v) { o.order = choice(n, v[0], {"code", "description"}); }},
@@ -138,6 +140,7 @@ const std::vector<OptionRule> &optionRules()
         {"--language", 1, [](O &o, N n, V v) { o.language = intIn(n, v[0], 1, 3); }},
         {"--pdf", 1, [](O &o, N, V v) { o.pdfPath = v[0]; }},
         {"--xlsx", 1, [](O &o, N, V v) { o.xlsxPath = v[0]; }},
+        flag("--quiet", [](O &o) { o.quiet = true; }),
     };
     return table;
 }
@@ -167,10 +170,15 @@ void checkTogether(const BatchOptions &o, const QSet<QString> &given)
     const bool position = o.street || o.column || o.level || o.apt;
     if (o.address && position)
         throw BadValue{QStringLiteral("--address excludes --street, --column, --level and --apt")};
-    if ((o.address || position) && o.grouping != 14)
-        throw BadValue{QStringLiteral("an address or position needs --grouping 14 (por Camara e Endereço)")};
-    if (o.splitAddressed && (o.reportType != 0 || o.grouping == 14))
-        throw BadValue{QStringLiteral("--split-addressed needs --analytic and a grouping other than 14")};
+    const est03::stock::StockGrouping &chamberAddress = est03::stock::chamberAddressGrouping();
+    const bool byChamberAddress = est03::stock::stockGrouping(o.grouping).chamberAddress;
+    if ((o.address || position) && !byChamberAddress)
+        throw BadValue{QStringLiteral("an address or position needs --grouping %1 (%2)")
+                           .arg(chamberAddress.index)
+                           .arg(QString::fromUtf8(chamberAddress.caption))};
+    if (o.splitAddressed && (o.reportType != 0 || byChamberAddress))
+        throw BadValue{QStringLiteral("--split-addressed needs --analytic and a grouping other than %1")
+                           .arg(chamberAddress.index)};
 }
 
 } // namespace
@@ -209,13 +217,41 @@ std::optional<BatchOptions> parseBatchOptions(const QStringList &args, QString *
     return options;
 }
 
+namespace {
+
+// The groupings as the window's list names them, in two columns of the usage.
+QString groupingList()
+{
+    const auto &groupings = est03::stock::stockGroupings();
+    const auto entry = [](const est03::stock::StockGrouping &g) {
+        QString caption = QString::fromUtf8(g.caption);
+        if (caption.startsWith(QLatin1String("por ")))
+            caption.remove(0, 4);
+        if (g.tendalOnly)
+            caption += QStringLiteral(" (Tendal only)");
+        return QStringLiteral("%1 %2").arg(g.index, 2).arg(caption);
+    };
+    const size_t half = (groupings.size() + 1) / 2;
+    QString list;
+    for (size_t row = 0; row < half; ++row) {
+        QString line = QStringLiteral("                         ") + entry(groupings[row]);
+        if (row + half < groupings.size())
+            line = line.leftJustified(66) + QLatin1Char(' ') + entry(groupings[row + half]);
+        list += line + QLatin1Char('\n');
+    }
+    return list;
+}
+
+} // namespace
+
 QString batchUsage()
 {
     return QStringLiteral(R"(Usage: est03 --db FILE [filters] [report] (--pdf FILE | --xlsx FILE)...
 
-Renders the stock report "EST03 - Estoque Físico de Produto Acabado" without a display:
-the same window is created offscreen, its filters are set through its fields (with the
-checks that run on leaving each field), and the same run prepares the report.
+Renders the stock report "EST03 - Estoque Físico de Produto Acabado" without a display
+and without a window: the filters are what the window's fields would hold once typed and
+left (with the checks that run on leaving each field), and the window's own run prepares
+the report.
 
 Database:
   --db FILE               the plant database (SQLite)
@@ -244,31 +280,27 @@ Filters (codes as typed into the window: 0 all; -1 none for chamber and contract
 Dates are YYYY-MM-DD or DD/MM/YYYY.
 
 Report:
-  --grouping N            Quebra, 0 to 15 (default 0):
-                           0 Linha de Produto        8 Produto, Data de Produção e SIF
-                           1 Contrato                9 Família e Grupo
-                           2 Data de Produção       10 Tipo Conversão
-                           3 Data de Embalagem      11 Classificação Abate (Tendal only)
-                           4 Produto e Data         12 Nomenclatura e Linha de Produto
-                           5 Câmara                 13 Lote Separação
-                           6 Código Rastreabilidade 14 Camara e Endereço
-                           7 Produto, Data e Validade 15 Almoxarifado
-  --analytic | --synthetic  Analítico (box list under every line) or Sintético (default)
+  --grouping N            Quebra, 0 to %1 (default 0):
+%2  --analytic | --synthetic  Analítico (box list under every line) or Sintético (default)
   --order code|description  Ordem Código (default) or Ordem Alfabética
-  --split-addressed       Agrupar Etiquetas Endereçadas (analytic, grouping other than 14)
-  --address N             Endereço (grouping 14, chamber without positions)
+  --split-addressed       Agrupar Etiquetas Endereçadas (analytic, grouping other than %3)
+  --address N             Endereço (grouping %3, chamber without positions)
   --street T --column T --level T --apt T
-                          the position inside a chamber with positions (grouping 14), each
+                          the position inside a chamber with positions (grouping %3), each
                           part as its address descriptions write it: in "CAM11 RUA A COL 01
                           NIV 1 AP 01" street A, column 01, level 1, apartment 01
   --language 1|2|3        the session's LANGUAGE, as the host writes it: 1 Portuguese
-                          (default), 2 Spanish, 3 English. Only the window's toolbar and
-                          dialog buttons follow it; the report and the messages are in
-                          Portuguese whatever the language
+                          (default), 2 Spanish, 3 English. The report and the messages are
+                          in Portuguese whatever the language
 
 Output (at least one):
   --pdf FILE              the report
   --xlsx FILE             the rows of the grouping's main query, a column per field
+  --quiet                 no progress and no summary line (messages and errors still told)
+While it runs on a terminal, one line on standard error shows the pages made, the boxes
+listed so far and the time taken. At the end, unless --quiet, one line tells the pages, the
+boxes and the kilograms the report counts and the files written, as in
+"456 páginas, 109.375 caixas, 2.403.118,441 kg → linha.pdf".
 Each file is written under a hidden name beside it and takes its name only when complete:
 a run that fails or is stopped leaves an earlier file there as it was. A write-protected
 file is not replaced.
@@ -278,7 +310,10 @@ standard error: the report stopped (nothing written), or a list line was refused
 skipped ("Campo Inválido: ...", the files written without it); 3 a database error;
 128 + N stopped by signal N (130 Ctrl+C / SIGINT, 143 SIGTERM, 129 SIGHUP): the file being
 written removed.
-)");
+)")
+        .arg(est03::stock::stockGroupings().size() - 1)
+        .arg(groupingList())
+        .arg(est03::stock::chamberAddressGrouping().index);
 }
 
 } // namespace vorna::cli

@@ -2,7 +2,8 @@
 // Command line of est03, the batch front end of the stock report: which plant database, the
 // filters as the window's fields hold them, the grouping and variant, and the output files.
 // Parsing checks the shape of every value (numbers, dates, choices) and the options that
-// exclude or need one another; what the filters mean is left to the window's own checks.
+// exclude or need one another; what the filters mean is left to the checks the window's
+// fields make (BatchRequest.h).
 
 #include <QDate>
 #include <QString>
@@ -42,6 +43,7 @@ struct BatchOptions
 
     int language = 1; // 1 Portuguese, 2 Spanish, 3 English
     QString pdfPath, xlsxPath;
+    bool quiet = false; // no progress line, no summary line; errors and messages still told
 };
 
 /// Parses the arguments (without the program name). Returns nothing on --help (helpShown

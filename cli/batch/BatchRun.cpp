@@ -1,10 +1,12 @@
 #include "cli/batch/BatchRun.h"
 
-#include "cli/batch/BatchFilters.h"
 #include "cli/batch/BatchOptions.h"
+#include "cli/batch/BatchProgress.h"
+#include "cli/batch/BatchRequest.h"
 #include "est03/frame/SpreadsheetExport.h"
-#include "est03/shell/Lifecycle.h"
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/shell/LibraryState.h"
+#include "est03/stock/StockGroupings.h"
+#include "est03/stock/StockRun.h"
 #include "host/database/HostFunctions.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseList.h"
@@ -14,19 +16,18 @@
 #include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/report/Report.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/ui/LibraryApplication.h"
-#include "platform/ui/SilentAbort.h"
 #include "platform/xlsx/Workbook.h"
 
 #include <QFileInfo>
 
 #include <cstdio>
-#include <memory>
 
 namespace vorna::cli {
 
 namespace {
+
+// The batch's own database component, bound to the connection the program opened.
+const QString kDatabaseName = QStringLiteral("EST03_BATCH");
 
 void printError(const QString &text)
 {
@@ -51,26 +52,12 @@ struct Outcome
 {
     BatchStatus status = BatchWritten;
     void raise(BatchStatus s) { status = std::max(status, s); }
-};
-
-// Messages go to standard error instead of a dialog; a question is answered No, the
-// answer that leaves things as they are.
-class StderrDialogs : public ui::DialogsService
-{
-public:
-    explicit StderrDialogs(Outcome &outcome)
-        : m_outcome(outcome)
+    // A message the window would show: told, and the run ends with status 2 at least.
+    void tell(const QString &message)
     {
+        printError(message);
+        raise(BatchStopped);
     }
-    ui::MessageAnswer show(ui::MessageKind, const QString &text, ui::MessageButtons buttons, const QString &) override
-    {
-        printError(text);
-        m_outcome.raise(BatchStopped);
-        return buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::No : ui::MessageAnswer::Ok;
-    }
-
-private:
-    Outcome &m_outcome;
 };
 
 BatchStatus statusOf(const std::exception &error)
@@ -101,43 +88,70 @@ void writeSession(db::Connection *handle, const BatchOptions &o)
     set.execSql();
 }
 
-// The window's part: filters, run, files. Messages and handler errors land in outcome.
-void renderReport(const BatchOptions &o, Outcome &outcome)
+// The boxes and kilograms the report counts: the main query's CAIXAS and PESO summed.
+struct Totals
 {
-    est03::stock::TF_REstoqueGeral window;
-    window.show(); // its start-up: default warehouse, lot and address panels
-    applyBatchFilters(window, o);
-    if (outcome.status != BatchWritten)
-        return; // a field was refused: the user would mend it before running
-    report::Report &report = window.PreparaRelatorio();
-    if (!o.pdfPath.isEmpty())
-        report.writePdf(o.pdfPath);
-    if (!o.xlsxPath.isEmpty()) {
-        xlsx::Workbook workbook;
-        est03::frame::exportar_excel2(workbook, window.mainQuery(), o.xlsxPath);
+    long long boxes = 0;
+    double kilograms = 0;
+};
+
+Totals totalsOf(db::Query &main)
+{
+    Totals t;
+    for (main.first(); !main.eof(); main.next()) {
+        t.boxes += main.fieldByName(QStringLiteral("CAIXAS")).asInteger();
+        t.kilograms += main.fieldByName(QStringLiteral("PESO")).asFloat();
     }
+    return t;
 }
 
-BatchStatus runLoaded(db::Connection *handle, const BatchOptions &o)
+// The report's part: request, checks, run, files. Messages land in outcome; errors throw.
+void renderReport(const BatchOptions &o, db::DatabaseList &databases, Outcome &outcome)
+{
+    const est03::shell::DatabasePlace place{&databases, kDatabaseName};
+    est03::stock::StockRequest request =
+        requestFromOptions(o, place, [&outcome](const QString &message) { outcome.tell(message); });
+    if (outcome.status != BatchWritten)
+        return; // a field was refused: the user would mend it before running
+
+    est03::stock::StockRun run(databases, kDatabaseName);
+    if (const auto refusal = run.check(request))
+        return outcome.tell(refusal->message);
+    run.onWarning = [&outcome](const QString &message) { outcome.tell(message); };
+    if (const auto refusal = run.prepare(request))
+        return outcome.tell(refusal->message);
+
+    RunCounters counters;
+    countWhileGenerating(run, counters);
+    {
+        const ProgressLine progress(counters, ProgressLine::wanted(o.quiet));
+        if (!o.pdfPath.isEmpty())
+            run.report().writePdf(o.pdfPath);
+        if (!o.xlsxPath.isEmpty()) {
+            xlsx::Workbook workbook;
+            est03::frame::exportar_excel2(workbook, run.mainQuery(), o.xlsxPath);
+        }
+    }
+    if (o.quiet)
+        return;
+    const Totals totals = totalsOf(run.mainQuery());
+    std::fprintf(stderr, "%s\n",
+                 summaryText(counters.pages, totals.boxes, totals.kilograms, o.pdfPath, o.xlsxPath).toUtf8().constData());
+}
+
+BatchStatus runBound(db::Connection *handle, const BatchOptions &o)
 {
     Outcome outcome;
-    est03::shell::loadLibrary();
-    est03::shell::syncDatabase(handle);
-    ui::LibraryApplication::instance().setExceptionHandler([&outcome](const std::exception &error) {
-        printError(error);
-        outcome.raise(statusOf(error));
-    });
-    auto previous = ui::setDialogs(std::make_unique<StderrDialogs>(outcome));
+    db::DatabaseList databases;
+    db::Database database(databases, kDatabaseName);
+    database.setFormats(est03::shell::libraryFormats());
+    database.bind(handle);
     try {
-        renderReport(o, outcome);
-    } catch (const ui::SilentAbort &) {
-        outcome.raise(BatchStopped); // told already
+        renderReport(o, databases, outcome);
     } catch (const std::exception &error) {
         printError(error);
         outcome.raise(statusOf(error));
     }
-    ui::setDialogs(std::move(previous));
-    est03::shell::finalizeLibrary();
     return outcome.status;
 }
 
@@ -164,7 +178,7 @@ BatchStatus runBatch(const BatchOptions &o)
     }
     BatchStatus status = BatchDatabaseFailed;
     try {
-        status = runLoaded(handle, o);
+        status = runBound(handle, o);
     } catch (const std::exception &error) {
         printError(error);
         status = statusOf(error);

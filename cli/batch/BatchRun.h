@@ -1,7 +1,9 @@
 #pragma once
-// One batch run of the stock report: the plant database opened as the host opens it, the
-// library loaded and bound to it, the stock window created offscreen with the options'
-// filters, the window's own run preparing the report, and the files written.
+// One batch run of the stock report: the plant database opened as the host opens it (the
+// session rows, the current company), the request built from the options as the window
+// would hold it, the report's own run preparing the report on a database component of the
+// batch's own bound to that connection, and the files written. No window is made: messages
+// go to standard error.
 
 namespace vorna::cli {
 
@@ -16,7 +18,9 @@ enum BatchStatus : int {
     BatchDatabaseFailed = 3, // the engine failed; its message on standard error
 };
 
-/// Needs a QApplication. Every message and error goes to standard error; never throws.
+/// Needs a QGuiApplication (the report's fonts). Every message and error goes to standard
+/// error, and so do the progress line (on a terminal) and the summary line (unless quiet);
+/// never throws.
 BatchStatus runBatch(const BatchOptions &options);
 
 } // namespace vorna::cli

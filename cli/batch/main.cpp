@@ -4,7 +4,7 @@
 #include "cli/batch/BatchRun.h"
 #include "platform/files/PartialFiles.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -17,7 +17,7 @@ bool hasDisplay()
 }
 
 // Standard error carries the report's own messages for whoever scheduled the run; Qt's
-// notes about the platform (runtime folder, offscreen window hints) would bury them.
+// notes about the platform (runtime folder, offscreen hints) would bury them.
 void onlyCriticalQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
@@ -37,13 +37,14 @@ int main(int argc, char *argv[])
     if (const auto status = vorna::cli::answerCommandLine("est03", options.has_value(), help, error,
                                                           vorna::cli::batchUsage(), vorna::cli::BatchBadCommandLine))
         return *status;
-    // Batch runs are scheduled where no one looks: windows stay offscreen without a display.
+    // Batch runs are scheduled where no one looks: the fonts of the PDF come through the
+    // offscreen platform when there is no display.
     if (!hasDisplay())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(onlyCriticalQtMessages);
     // A scheduler's stop (SIGTERM) or a Ctrl+C removes the file being written; an earlier
     // file at the target stays as it was.
     vorna::files::removePartialFilesOnTermination();
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     return vorna::cli::runBatch(*options);
 }

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 namespace vorna::est03::lookup {
 class TF_PesquisaGlobal;
@@ -53,6 +54,8 @@ struct LibraryState
 
 /// The state of the loaded library, or nullptr.
 LibraryState *libraryState();
+/// Where the one state object is held: the load sequence fills it, LibExit empties it.
+std::unique_ptr<LibraryState> &libraryStateSlot();
 
 lookup::TF_PesquisaGlobal *F_PesquisaGlobal();
 lookup::TF_PesquisaGlobal2 *F_PesquisaGlobal2();

@@ -18,12 +18,6 @@ namespace vorna::est03::shell {
 
 namespace {
 
-std::unique_ptr<LibraryState> &state()
-{
-    static std::unique_ptr<LibraryState> instance;
-    return instance;
-}
-
 ui::LibraryApplication &application()
 {
     return ui::LibraryApplication::instance();
@@ -40,62 +34,12 @@ void destroy(T *&reference)
 
 } // namespace
 
-text::Days computerClock()
-{
-    return text::instantFromEnvironment("VORNA_SYSDATE").value_or(text::nowDays());
-}
-
-LibraryState *libraryState()
-{
-    return state().get();
-}
-
-lookup::TF_PesquisaGlobal *F_PesquisaGlobal()
-{
-    return state() ? state()->pesquisaGlobal : nullptr;
-}
-
-lookup::TF_PesquisaGlobal2 *F_PesquisaGlobal2()
-{
-    return state() ? state()->pesquisaGlobal2 : nullptr;
-}
-
-lookup::TF_PesquisaGlobal5 *F_PesquisaGlobal5()
-{
-    return state() ? state()->pesquisaGlobal5 : nullptr;
-}
-
-lookup::TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report()
-{
-    return state() ? state()->pesquisaGlobal5Report : nullptr;
-}
-
-errors::TF_Erro *F_Erro()
-{
-    return state() ? state()->erro : nullptr;
-}
-
-TDataModule_Library *DataModule_Library()
-{
-    return state() ? state()->dataModule : nullptr;
-}
-
-QPointer<stock::TF_REstoqueGeral> F_REstoqueGeral()
-{
-    return state() ? state()->estoqueGeral : nullptr;
-}
-
-const text::FormatSettings &libraryFormats()
-{
-    return state() ? state()->formats : text::standardFormats();
-}
-
 void loadLibrary()
 {
     ui::LibraryApplication &app = application();
     app.setApplicationName("est03");
-    state() = std::make_unique<LibraryState>();
-    LibraryState &s = *state();
+    libraryStateSlot() = std::make_unique<LibraryState>();
+    LibraryState &s = *libraryStateSlot();
     s.pesquisaGlobal = app.createOwnedWindow<lookup::TF_PesquisaGlobal>();
     s.pesquisaGlobal2 = app.createOwnedWindow<lookup::TF_PesquisaGlobal2>();
     s.pesquisaGlobal5 = app.createOwnedWindow<lookup::TF_PesquisaGlobal5>();
@@ -126,7 +70,7 @@ bool clocksAgree(double serverDays, double localDays)
 
 bool openStockReport(bool modal)
 {
-    LibraryState &s = *state();
+    LibraryState &s = *libraryStateSlot();
     auto *window = application().createOwnedWindow<stock::TF_REstoqueGeral>();
     s.estoqueGeral = window;
     double server = 0;
@@ -153,14 +97,14 @@ bool openStockReport(bool modal)
 
 void finalizeLibrary()
 {
-    if (LibraryState *s = state().get()) {
+    if (LibraryState *s = libraryStateSlot().get()) {
         destroy(s->pesquisaGlobal);
         destroy(s->pesquisaGlobal2);
         destroy(s->pesquisaGlobal5);
         destroy(s->pesquisaGlobal5Report);
         destroy(s->erro);
         destroy(s->dataModule);
-        state().reset();
+        libraryStateSlot().reset();
     }
     application().finalize();
 }

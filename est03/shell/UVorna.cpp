@@ -109,9 +109,9 @@ QVariant BuscaCampo(const QString &table, const QString &field, const QString &k
     return q.field(0).asVariant();
 }
 
-QVariant EmpresaAtual()
+QVariant EmpresaAtual(const DatabasePlace &at)
 {
-    LibraryQuery q;
+    LibraryQuery q(at);
     q.setSql({QStringLiteral("select VORNA.PKG_VORNA.Get_Empresa EMPRESA from dual")});
     q.open();
     return QVariant(int(q.fieldByName(QStringLiteral("EMPRESA")).asInteger()));

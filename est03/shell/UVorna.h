@@ -38,7 +38,7 @@ QVariant BuscaCampo(const QString &table, const QString &field, const QString &k
                     const QString &filter, const QVariant &keyValue, const DatabasePlace &at = {});
 
 /// The session's current company (an integer).
-QVariant EmpresaAtual();
+QVariant EmpresaAtual(const DatabasePlace &at = {});
 
 /// The database server's date and time.
 text::Days DataHoraServidor(const DatabasePlace &at = {});

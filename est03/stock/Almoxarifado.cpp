@@ -2,9 +2,7 @@
 
 #include "est03/stock/REstoqueGeral.h"
 
-#include "est03/shell/LibraryQuery.h"
-
-#include "est03/shell/UVorna.h"
+#include "est03/stock/StockLookups.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
 
@@ -12,28 +10,12 @@ namespace vorna::est03::stock {
 
 QStringList TF_REstoqueGeral::ListaAlmoxarifados(int empresa)
 {
-    QStringList sql = {QStringLiteral("select /*PRG#8303*/ codigo_almoxarifado \"Código\", nome \"Descrição\", ativo"),
-                       QStringLiteral("  from VORNA_MAT.ALMOXARIFADO")};
-    if (empresa != 0)
-        sql << QStringLiteral(" where codigo_empresa = %1").arg(empresa);
-    sql << QStringLiteral(" order by codigo_almoxarifado");
-    return sql;
+    return listaAlmoxarifados(empresa);
 }
 
 void TF_REstoqueGeral::AlmoxarifadoPadrao(const QString &empresa)
 {
-    shell::LibraryQuery q;
-    q.setSql({QStringLiteral("select /*PRG#8303*/ almoxarifado_padrao"),
-              QStringLiteral("  from VORNA_VEN.PARAMETROS"),
-              QStringLiteral(" where codigo_empresa = TO_NUMBER(:codigo_empresa)")});
-    db::Param &codigo = q.paramByName(QStringLiteral("codigo_empresa"));
-    if (empresa != QStringLiteral("0"))
-        codigo.setAsString(empresa);
-    else
-        codigo.setAsFloat(shell::EmpresaAtual().toDouble());
-    q.open();
-    const qint64 padrao = q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("almoxarifado_padrao")).asInteger();
-    ui.Edt_Almoxarifado->setText(QString::number(padrao));
+    ui.Edt_Almoxarifado->setText(QString::number(almoxarifadoPadrao(empresa)));
     ValidaAlmoxarifado(text::strToInt32(empresa), ui.Edt_Almoxarifado->text());
 }
 
@@ -43,22 +25,16 @@ void TF_REstoqueGeral::ValidaAlmoxarifado(int empresa, const QString &almoxarifa
         ui.lbl_AlmoxarifadoDescricao->setText(QStringLiteral("<Todos>"));
         return;
     }
-    shell::LibraryQuery q;
-    QStringList sql = {QStringLiteral("select * from (")};
-    sql << ListaAlmoxarifados(empresa);
-    sql << QStringLiteral(") where \"Código\" = TO_NUMBER(:codigo_almoxarifado)");
-    q.setSql(sql);
-    q.paramByName(QStringLiteral("codigo_almoxarifado")).setAsString(almoxarifado);
-    q.open();
-    if (q.isEmpty()) {
+    const std::optional<FoundWarehouse> found = stock::almoxarifado(empresa, almoxarifado);
+    if (!found) {
         vorna::ui::dialogs().show(vorna::ui::MessageKind::Warning, QStringLiteral("Almoxarifado não localizado!"),
                                   vorna::ui::MessageButtons::Ok, QStringLiteral("..:: Atenção ::.."));
         ui.Edt_Almoxarifado->setFocus();
         ui.lbl_AlmoxarifadoDescricao->clear();
         return;
     }
-    ui.lbl_AlmoxarifadoDescricao->setText(q.fieldByName(QStringLiteral("Descrição")).asString());
-    ui.Edt_Almoxarifado->setText(q.fieldByName(QStringLiteral("Código")).asString());
+    ui.lbl_AlmoxarifadoDescricao->setText(found->descricao);
+    ui.Edt_Almoxarifado->setText(found->codigo);
 }
 
 } // namespace vorna::est03::stock

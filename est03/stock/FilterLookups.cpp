@@ -3,11 +3,11 @@
 #include "est03/lookup/PesquisaGlobal5.h"
 #include "est03/lookup/PesquisaGlobal5Report.h"
 #include "est03/lookup/PesquisaMultiplaSelecao5.h"
-#include "est03/shell/LibraryQuery.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
 #include "est03/stock/FilterLists.h"
 #include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/StockLookups.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Dialogs.h"
@@ -27,13 +27,6 @@ QString codeOf(QLineEdit *field)
     if (field->text().isEmpty())
         field->setText(QStringLiteral("0"));
     return field->text();
-}
-
-/// A field's text as an integer, 0 when it is not one.
-int integerOr0(const QString &text)
-{
-    double value = 0;
-    return text::tryStrToFloat(text.trimmed(), &value) && value == double(int(value)) ? int(value) : 0;
 }
 
 void warn(const char *message)
@@ -203,30 +196,19 @@ void FilterLookups::btnEspecieMovimentoClick()
     appendCodes(w.ui.edtEspecieMovimento, listaEspeciesMovimento());
 }
 
-void FilterLookups::describe(const Described &d)
+void FilterLookups::describe(QLineEdit *field, QLabel *label, CodeField which)
 {
-    QString code = codeOf(d.field);
-    // A lone minus sign, where codes may be negative, counts as "0".
-    if (d.none && code == QLatin1String("-"))
-        d.field->setText(code = QStringLiteral("0"));
-    if (code == QLatin1String("0")) {
-        d.label->setText(QString::fromUtf8(d.all));
-        return;
-    }
-    if (d.none && code == QLatin1String("-1")) {
-        d.label->setText(QString::fromUtf8(d.none));
-        return;
-    }
-    const QVariant key = d.integerCode ? QVariant(text::strToInt32(code)) : QVariant(code);
-    const QVariant found = shell::BuscaCampo(QString::fromLatin1(d.table), QString::fromLatin1(d.column),
-                                             QString::fromLatin1(d.key), QString(), key);
-    d.label->setText(found.isNull() ? QString() : found.toString());
+    const QString code = codeOf(field);
+    const QString left = codeAsLeft(which, code);
+    if (left != code)
+        field->setText(left);
+    label->setText(describeCode(which, left));
 }
 
 void FilterLookups::edt_empresaExit()
 {
     auto &ui = w.ui;
-    describe({ui.edt_empresa, ui.Label4, "<Todas>", nullptr, "VORNA_FIS.Empresa", "Razao_Social", "Codigo_empresa", true});
+    describe(ui.edt_empresa, ui.Label4, CodeField::Empresa);
     const QString code = ui.edt_empresa->text();
     w.ConfiguraPainelLote(code == QLatin1String("0") ? shell::EmpresaAtual().toDouble() : text::strToFloat(code));
     w.AlmoxarifadoPadrao(code);
@@ -241,14 +223,13 @@ void FilterLookups::Edt_AlmoxarifadoExit()
 void FilterLookups::edLinhaExit()
 {
     auto &ui = w.ui;
-    describe({ui.edLinha, ui.lblLinha, "<Todas>", nullptr, "VORNA_VEN.LINHA", "DESCRICAO", "CODIGO_LINHA", false});
+    describe(ui.edLinha, ui.lblLinha, CodeField::Linha);
 }
 
 void FilterLookups::edCamaraExit()
 {
     auto &ui = w.ui;
-    describe({ui.edCamara, ui.lblCamara, "<Todas>", "<Sem Câmara>", "VORNA_MAT.CAMARA", "DESCRICAO", "CODIGO_CAMARA",
-              true});
+    describe(ui.edCamara, ui.lblCamara, CodeField::Camara);
     if (w.quebraCamaraEndereco())
         w.AtualizaPainelEndereco(true);
 }
@@ -256,15 +237,13 @@ void FilterLookups::edCamaraExit()
 void FilterLookups::edContratoExit()
 {
     auto &ui = w.ui;
-    describe({ui.edContrato, ui.lblContrato, "<Todos>", " <Sem Contrato>", "VORNA_VEN.ORDEM_VENDA", "DESCRICAO",
-              "ID_ORDEM_VENDA", true});
+    describe(ui.edContrato, ui.lblContrato, CodeField::Contrato);
 }
 
 void FilterLookups::edtConservacaoExit()
 {
     auto &ui = w.ui;
-    describe({ui.edtConservacao, ui.txtConservacao, "<Todos>", nullptr, "VORNA_VEN.TIPO_CONSERVACAO", "DESCRICAO",
-              "ID_TIPO_CONSERVACAO", true});
+    describe(ui.edtConservacao, ui.txtConservacao, CodeField::Conservacao);
 }
 
 void FilterLookups::EdtProdutoExit()
@@ -275,19 +254,9 @@ void FilterLookups::EdtProdutoExit()
         ui.Label8->setText(QStringLiteral("<Todos>"));
         return;
     }
-    shell::LibraryQuery q;
-    q.setSql({QStringLiteral("SELECT p.descricao"),
-              QStringLiteral("  FROM VORNA_VEN.PRODUTO p"),
-              QStringLiteral("  JOIN VORNA_VEN.LINHA l ON l.sequencial_linha = p.sequencial_linha"),
-              QStringLiteral(" WHERE TO_NUMBER(p.codigo_produto) = :codigo_produto"),
-              QStringLiteral("   AND (TO_NUMBER(:codigo_linha) = 0 OR l.codigo_linha = :codigo_linha)"),
-              QStringLiteral("   AND (:id_tipo_conservacao = 0 OR p.id_tipo_conservacao = :id_tipo_conservacao)")});
-    q.paramByName(QStringLiteral("codigo_produto")).setAsFloat(text::strToFloat(code));
-    q.paramByName(QStringLiteral("codigo_linha")).setAsString(codeOf(ui.edLinha));
-    q.paramByName(QStringLiteral("id_tipo_conservacao")).setAsFloat(text::strToFloat(codeOf(ui.edtConservacao)));
-    q.open();
-    if (!q.isEmpty()) {
-        ui.Label8->setText(q.field(0).asString());
+    const std::optional<QString> found = produto(code, codeOf(ui.edLinha), codeOf(ui.edtConservacao));
+    if (found) {
+        ui.Label8->setText(*found);
         return;
     }
     warn("Produto não encontrado para esta linha ou não cadastrado no sistema!");
@@ -304,11 +273,9 @@ void FilterLookups::edtMixProdutoExit()
         ui.txtMixProduto->clear();
         return;
     }
-    const QVariant found = shell::BuscaCampo(QStringLiteral("VORNA_VEN.PRODUTO_MIX"), QStringLiteral("DESCRICAO"),
-                                             QStringLiteral("ID_PRODUTO_MIX"), QString(),
-                                             text::strToFloat(ui.edtMixProduto->text()));
-    if (!found.isNull()) {
-        ui.txtMixProduto->setText(found.toString());
+    const std::optional<QString> found = mixProduto(ui.edtMixProduto->text());
+    if (found) {
+        ui.txtMixProduto->setText(*found);
         return;
     }
     warn("Mix de Produto não encontrado ou não cadastrado no sistema!");
@@ -325,20 +292,11 @@ void FilterLookups::Edt_EnderecoExit()
         ui.Lbl_Endereco->setText(QStringLiteral("<Todos>"));
         return;
     }
-    shell::LibraryQuery q;
-    q.setSql({QStringLiteral("SELECT e.busca, e.descricao, e.id_endereco_almoxarifado"),
-              QStringLiteral("  FROM VORNA_MAT.CAMARA c"),
-              QStringLiteral("  JOIN VORNA_MAT.ENDERECO_ALMOXARIFADO e ON e.id_camara = c.id_camara"),
-              QStringLiteral(" WHERE (NVL(:codigo_camara, 0) = 0 OR c.codigo_camara = :codigo_camara)"),
-              QStringLiteral("   AND (NVL(:codigo_almoxarifado, 0) = 0 OR e.codigo_almoxarifado = :codigo_almoxarifado)"),
-              QStringLiteral("   AND e.busca = :codigo_endereco")});
-    q.paramByName(QStringLiteral("codigo_camara")).setAsFloat(integerOr0(ui.edCamara->text()));
-    q.paramByName(QStringLiteral("codigo_almoxarifado")).setAsFloat(integerOr0(ui.Edt_Almoxarifado->text()));
-    q.paramByName(QStringLiteral("codigo_endereco")).setAsFloat(endereco);
-    q.open();
-    if (!q.isEmpty()) {
-        w.V_Id_EnderecoAlmoxarifado = q.fieldByName(QStringLiteral("id_endereco_almoxarifado")).asString();
-        ui.Lbl_Endereco->setText(q.fieldByName(QStringLiteral("descricao")).asString());
+    const std::optional<FoundAddress> found =
+        stock::endereco(endereco, integerOr0(ui.edCamara->text()), integerOr0(ui.Edt_Almoxarifado->text()));
+    if (found) {
+        w.V_Id_EnderecoAlmoxarifado = found->id;
+        ui.Lbl_Endereco->setText(found->descricao);
         return;
     }
     warn("Endereço inválido ou não cadastrado.");

@@ -3,6 +3,8 @@
 // which list each search shows, what comes back into the field, and what the check reads and
 // reports. The window creates one and owns it.
 
+#include "est03/stock/StockLookups.h"
+
 #include <QObject>
 
 class QLabel;
@@ -42,20 +44,9 @@ public:
     void Edt_EnderecoExit();
 
 private:
-    /// A code field checked through BuscaCampo: "0" (and -1 where there is one) shows its
-    /// text, any other code the looked-up description, or nothing.
-    struct Described
-    {
-        QLineEdit *field;
-        QLabel *label;
-        const char *all;        // the text for "0"
-        const char *none;       // the text for "-1"; null where -1 means nothing special
-        const char *table;
-        const char *column;
-        const char *key;
-        bool integerCode;       // read as an integer first (the platform's conversion error)
-    };
-    void describe(const Described &d);
+    /// A code field checked through BuscaCampo: the code as left in the field, its
+    /// description (or nothing) in the label.
+    void describe(QLineEdit *field, QLabel *label, CodeField which);
 
     void connectButton(QToolButton *button, void (FilterLookups::*click)());
     void connectField(QWidget *field, QToolButton *button, void (FilterLookups::*exit)());

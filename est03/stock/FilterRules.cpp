@@ -4,9 +4,8 @@
 
 #include "est03/stock/REstoqueGeral.h"
 
-#include "est03/shell/LibraryQuery.h"
-
 #include "est03/stock/StockGroupings.h"
+#include "est03/stock/StockLookups.h"
 #include "est03/stock/StockQueries.h"
 #include "est03/stock/StockRun.h"
 #include "platform/db/Query.h"
@@ -38,18 +37,7 @@ void TF_REstoqueGeral::ConfiguraPainelLote(double empresa)
 
 bool TF_REstoqueGeral::CamaraEnderecada(double camara)
 {
-    shell::LibraryQuery q;
-    q.setSql({QStringLiteral("select /*PRG#8303*/ id_camara"),
-              QStringLiteral("  from VORNA_MAT.CAMARA"),
-              QStringLiteral(" where codigo_camara = :codigo_camara"),
-              QStringLiteral("   and ((posicao_camara is not null and tamanho_camara is not null)"),
-              QStringLiteral("     or (posicao_rua is not null and tamanho_rua is not null)"),
-              QStringLiteral("     or (posicao_coluna is not null and tamanho_coluna is not null)"),
-              QStringLiteral("     or (posicao_nivel is not null and tamanho_nivel is not null)"),
-              QStringLiteral("     or (posicao_apto is not null and tamanho_apto is not null))")});
-    q.paramByName(QStringLiteral("codigo_camara")).setAsFloat(camara);
-    q.open();
-    return !q.isEmpty();
+    return camaraEnderecada(camara);
 }
 
 void TF_REstoqueGeral::EnderecoTodos()

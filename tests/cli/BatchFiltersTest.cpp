@@ -1,25 +1,24 @@
-// The filters est03 sets on the stock window, read back from its controls: each option in
-// its field with the field's check run (descriptions, panels), and the window's own rules
-// applied as a user's clicks apply them.
-#include "cli/batch/BatchFilters.h"
+// The request est03 builds from its options, as the stock window would hold it once the
+// options were typed into its fields and each field left: the field checks' descriptions and
+// panels, and the window's own rules applied as a user's clicks apply them.
 #include "cli/batch/BatchOptions.h"
+#include "cli/batch/BatchRequest.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/Lifecycle.h"
+#include "est03/stock/StockGroupings.h"
 #include "platform/text/DateTime.h"
+#include "platform/ui/ControlEvents.h"
 
 #include "tests/cli/BatchArgs.h"
 #include "tests/est03/stock/StockWindowFixture.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QRadioButton>
 
+#include <array>
 #include <functional>
 
 using namespace vorna;
-using vorna::est03::stock::TF_REstoqueGeral;
+using vorna::est03::stock::StockRequest;
 
 namespace {
 
@@ -42,29 +41,151 @@ protected:
 
     void TearDown() override
     {
-        window.reset();
         if (est03::shell::DataModule_Library())
             est03::shell::finalizeLibrary();
         StockWindowTest::TearDown();
     }
 
-    /// Opens the window and sets the filters of the command line's options.
-    void applyArgs(const char *args)
+    /// The request of the command line's options on the library's database; the messages
+    /// of refused fields in messages.
+    StockRequest build(const char *args)
     {
         QString error;
         bool help = false;
         const auto options = cli::parseBatchOptions(batchArgs(args), &error, &help);
-        ASSERT_TRUE(options) << error.toStdString();
-        open();
-        cli::applyBatchFilters(*window, *options);
+        EXPECT_TRUE(options) << error.toStdString();
+        if (!options)
+            return {};
+        return cli::requestFromOptions(*options, {}, [this](const QString &m) { messages << m; });
     }
+
+    QStringList messages;
 };
+
+// The options as a user gives them to the window: each code typed into its field and the
+// field left (its check runs), boxes ticked, items clicked, in the builder's order.
+namespace user {
+
+using ui::controls::TDateEdit;
+using ui::controls::TRadioGroup;
+
+void leave(QWidget *control)
+{
+    const ui::ControlEvents &events = ui::ControlEvents::of(control);
+    if (events.onExit)
+        events.onExit();
+}
+
+void type(QLineEdit *field, const std::optional<QString> &text)
+{
+    if (!text)
+        return;
+    field->setText(*text);
+    leave(field);
+}
+
+void click(TRadioGroup *group, int item)
+{
+    group->findChildren<QRadioButton *>()[item]->click();
+}
+
+void period(QCheckBox *check, TDateEdit *first, TDateEdit *last, const std::optional<std::pair<QDate, QDate>> &dates)
+{
+    if (!dates)
+        return;
+    check->setChecked(true);
+    first->setValue(text::toDays(dates->first));
+    last->setValue(text::toDays(dates->second));
+}
+
+void fill(est03::stock::TF_REstoqueGeral &window, const cli::BatchOptions &o)
+{
+    if (QWidget *focused = window.focusWidget())
+        focused->clearFocus();
+    Ui::F_REstoqueGeral &ui = window.ui;
+    type(ui.edt_empresa, o.company);
+    type(ui.Edt_Almoxarifado, o.warehouse);
+    type(ui.edLinha, o.line);
+    type(ui.edCamara, o.chamber);
+    type(ui.edContrato, o.contract);
+    type(ui.edtConservacao, o.conservation);
+    type(ui.EdtProduto, o.product);
+    if (o.mix) {
+        ui.ckbMixProduto->setChecked(true);
+        type(ui.edtMixProduto, o.mix);
+    }
+    if (!o.sif.isEmpty())
+        ui.MemoSIF->setPlainText(o.sif.join('\n'));
+    if (!o.species.isEmpty())
+        ui.edtEspecieMovimento->setPlainText(o.species.join('\n'));
+    if (!o.lots.isEmpty())
+        ui.memoLoteAbate->setPlainText(o.lots.join('\n'));
+    if (o.classes) {
+        const std::array<QCheckBox *, 4> boxes = {ui.chkTendal, ui.chkDesossa, ui.chkMiudos, ui.chkSubProduto};
+        for (std::size_t c = 0; c < boxes.size(); ++c)
+            if ((*o.classes)[c])
+                boxes[c]->setChecked(true);
+        for (std::size_t c = 0; c < boxes.size(); ++c)
+            if (!(*o.classes)[c])
+                boxes[c]->setChecked(false);
+    }
+    if (o.baseDate) {
+        ui.ckbDataBase->setChecked(true);
+        ui.edtDataBase->setValue(text::toDays(*o.baseDate));
+    }
+    period(ui.Chk_Periodo, ui.DT_Inicial, ui.DT_Final, o.production);
+    if (o.age) {
+        type(ui.EdtDiasEstoqueIni, o.age->first);
+        type(ui.EdtDiasEstoqueFim, o.age->second);
+    }
+    period(ui.chk_dataEmbalagem, ui.DT_EmbalagemInicio, ui.DT_EmbalagemFim, o.packing);
+    if (o.availableOnly)
+        ui.chkListarSomenteCaixasDisponivel->setChecked(true);
+    if (o.blocked)
+        click(ui.grpbxProducaoBloqueada, *o.blocked);
+    ui.cmbQuebra->setCurrentIndex(o.grouping);
+    Q_EMIT ui.cmbQuebra->activated(o.grouping);
+    click(ui.rgTipoRelatorio, o.reportType);
+    click(ui.rgOrdenacao, o.order);
+    if (o.splitAddressed)
+        ui.chkAgruparEnderecadas->setChecked(true);
+    type(ui.Edt_Endereco, o.address);
+    for (auto [field, text] : {std::pair{ui.Edt_CamaraRua, o.street}, std::pair{ui.Edt_CamaraColuna, o.column},
+                               std::pair{ui.Edt_CamaraNivel, o.level}, std::pair{ui.Edt_CamaraApto, o.apt}})
+        if (text)
+            field->setText(*text);
+}
+
+} // namespace user
+
+// Every field of two requests that a run reads before deriving its own.
+void expectSameRequest(const StockRequest &window, const StockRequest &built)
+{
+    const est03::stock::StockFilters &w = window.filtros, &b = built.filtros;
+#define SAME(field) EXPECT_EQ(w.field, b.field) << #field
+    SAME(empresa); SAME(almoxarifado); SAME(linha); SAME(camara); SAME(contrato); SAME(conservacao); SAME(produto);
+    SAME(tendal); SAME(desossa); SAME(miudos); SAME(subProduto);
+    SAME(periodo); SAME(dataInicial); SAME(dataFinal); SAME(dataEmbalagem); SAME(embalagemInicio);
+    SAME(embalagemFim); SAME(dataBase); SAME(diasEstoqueIni); SAME(diasEstoqueFim);
+    SAME(somenteDisponivel); SAME(producaoBloqueada); SAME(quebra); SAME(tipoRelatorio); SAME(ordenacao);
+    SAME(agruparEnderecadas); SAME(endereco); SAME(estruturaEnderecoVisivel);
+    SAME(camaraRua); SAME(camaraColuna); SAME(camaraNivel); SAME(camaraApto);
+#undef SAME
+    // The address's id is read only beside an address code.
+    if (w.endereco != QLatin1String("0"))
+        EXPECT_EQ(w.V_Id_EnderecoAlmoxarifado, b.V_Id_EnderecoAlmoxarifado);
+#define SAME(field) EXPECT_EQ(window.field, built.field) << #field
+    SAME(lotes); SAME(sif); SAME(especies); SAME(mixProduto); SAME(mix); SAME(mixDescricao); SAME(dataBase);
+    SAME(descricoes.empresa); SAME(descricoes.almoxarifado); SAME(descricoes.linha); SAME(descricoes.camara);
+    SAME(descricoes.contrato); SAME(descricoes.conservacao); SAME(descricoes.produto); SAME(descricoes.endereco);
+#undef SAME
+}
 
 struct FilterCase
 {
     const char *name;
     const char *args;
-    std::function<void(const TF_REstoqueGeral &)> check; // EXPECTs on the controls
+    std::function<void(const StockRequest &)> check; // EXPECTs on the request
 };
 
 void PrintTo(const FilterCase &c, std::ostream *os)
@@ -76,26 +197,39 @@ class BatchFilterTable : public BatchFiltersTest, public ::testing::WithParamInt
 {
 };
 
-TEST_P(BatchFilterTable, SetsTheControls)
+TEST_P(BatchFilterTable, SetsTheRequest)
 {
+    const StockRequest request = build(GetParam().args);
+    GetParam().check(request);
+    for (const QString &m : messages)
+        ADD_FAILURE() << "message told: " << m.toStdString();
+}
+
+// The window itself, the same options typed into it, holds the same request.
+TEST_P(BatchFilterTable, HoldsWhatTheWindowHolds)
+{
+    QString error;
+    bool help = false;
+    const auto options = cli::parseBatchOptions(batchArgs(GetParam().args), &error, &help);
+    ASSERT_TRUE(options) << error.toStdString();
+    const StockRequest built = build(GetParam().args);
     RecordingDialogs dialogs;
-    applyArgs(GetParam().args);
-    GetParam().check(*window);
-    for (const RecordedMessage &m : dialogs.messages)
-        ADD_FAILURE() << "message shown: " << m.text.toStdString();
+    open();
+    user::fill(*window, *options);
+    expectSameRequest(window->pedido(), built);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-using W = const TF_REstoqueGeral &;
-
-QString text(const QLineEdit *e)
-{
-    return e->text();
-}
+using W = const StockRequest &;
 
 std::array<bool, 4> classes(W w)
 {
-    return {w.ui.chkTendal->isChecked(), w.ui.chkDesossa->isChecked(), w.ui.chkMiudos->isChecked(),
-            w.ui.chkSubProduto->isChecked()};
+    return {w.filtros.tendal, w.filtros.desossa, w.filtros.miudos, w.filtros.subProduto};
+}
+
+bool addressPanelShown(W w)
+{
+    return est03::stock::stockGrouping(w.filtros.quebra).chamberAddress;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,47 +237,54 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FilterCase{"noOptionsLeaveTheWindowAsItOpens", "",
                    [](W w) {
-                       EXPECT_EQ(text(w.ui.edt_empresa), "0");
-                       EXPECT_EQ(text(w.ui.Edt_Almoxarifado), "10"); // the session company's default
-                       EXPECT_EQ(w.ui.cmbQuebra->currentIndex(), 0);
-                       EXPECT_EQ(w.ui.rgTipoRelatorio->itemIndex(), 1);
-                       EXPECT_EQ(w.ui.rgOrdenacao->itemIndex(), 0);
-                       EXPECT_EQ(w.ui.grpbxProducaoBloqueada->itemIndex(), 0);
+                       EXPECT_EQ(w.filtros.empresa, "0");
+                       EXPECT_EQ(w.filtros.almoxarifado, "10"); // the session company's default
+                       EXPECT_EQ(w.descricoes.almoxarifado, "Expedição Central");
+                       EXPECT_EQ(w.descricoes.empresa, "<Todas>");
+                       EXPECT_EQ(w.filtros.quebra, 0);
+                       EXPECT_EQ(w.filtros.tipoRelatorio, 1);
+                       EXPECT_EQ(w.filtros.ordenacao, 0);
+                       EXPECT_EQ(w.filtros.producaoBloqueada, 0);
                        EXPECT_EQ(classes(w), (std::array{true, true, true, true}));
-                       EXPECT_FALSE(w.ui.ckbMixProduto->isChecked());
-                       EXPECT_EQ(text(w.ui.EdtDiasEstoqueFim), "9999");
+                       EXPECT_FALSE(w.mixProduto);
+                       EXPECT_EQ(w.filtros.diasEstoqueFim, "9999");
+                       EXPECT_EQ(w.filtros.endereco, "0");
+                       EXPECT_EQ(w.descricoes.endereco, "<Todos>");
+                       EXPECT_FALSE(w.filtros.estruturaEnderecoVisivel);
                    }},
         FilterCase{"companyDescribedWithItsLotPanel", "--company 2",
                    [](W w) {
-                       EXPECT_EQ(text(w.ui.edt_empresa), "2");
-                       EXPECT_EQ(w.ui.Label4->text(), "Carnes do Sul");
-                       EXPECT_TRUE(w.ui.pnlLote->isHidden());
+                       EXPECT_EQ(w.filtros.empresa, "2");
+                       EXPECT_EQ(w.descricoes.empresa, "Carnes do Sul");
+                       EXPECT_EQ(w.filtros.almoxarifado, "0"); // no default warehouse: all
+                       EXPECT_EQ(w.descricoes.almoxarifado, "<Todos>");
                    }},
         FilterCase{"warehouseAfterItsCompany", "--company 2 --warehouse 20",
                    [](W w) {
-                       EXPECT_EQ(text(w.ui.Edt_Almoxarifado), "20");
-                       EXPECT_EQ(w.ui.lbl_AlmoxarifadoDescricao->text(), "Depósito Sul");
+                       EXPECT_EQ(w.filtros.almoxarifado, "20");
+                       EXPECT_EQ(w.descricoes.almoxarifado, "Depósito Sul");
                    }},
         FilterCase{"codesDescribed", "--line 101 --chamber -1 --contract 500 --conservation 2 --product 1001",
                    [](W w) {
-                       EXPECT_EQ(w.ui.lblLinha->text(), "Bovinos Resfriados");
-                       EXPECT_EQ(text(w.ui.edCamara), "-1");
-                       EXPECT_EQ(w.ui.lblCamara->text(), "<Sem Câmara>");
-                       EXPECT_EQ(w.ui.lblContrato->text(), "Pedido Mercado Central");
-                       EXPECT_EQ(w.ui.txtConservacao->text(), "Congelado");
-                       EXPECT_EQ(w.ui.Label8->text(), "Picanha");
+                       EXPECT_EQ(w.descricoes.linha, "Bovinos Resfriados");
+                       EXPECT_EQ(w.filtros.camara, "-1");
+                       EXPECT_EQ(w.descricoes.camara, "<Sem Câmara>");
+                       EXPECT_EQ(w.descricoes.contrato, "Pedido Mercado Central");
+                       EXPECT_EQ(w.descricoes.conservacao, "Congelado");
+                       EXPECT_EQ(w.descricoes.produto, "Picanha");
+                       EXPECT_EQ(w.filtros.produto, "1001");
                    }},
         FilterCase{"mixTurnsItsFilterOn", "--mix 7",
                    [](W w) {
-                       EXPECT_TRUE(w.ui.ckbMixProduto->isChecked());
-                       EXPECT_EQ(text(w.ui.edtMixProduto), "7");
-                       EXPECT_EQ(w.ui.txtMixProduto->text(), "Mix Churrasco");
+                       EXPECT_TRUE(w.mixProduto);
+                       EXPECT_EQ(w.mix, "7");
+                       EXPECT_EQ(w.mixDescricao, "Mix Churrasco");
                    }},
         FilterCase{"listsOneItemALine", "--sif 12,34 --species TR,VD --lots 31,32",
                    [](W w) {
-                       EXPECT_EQ(w.ui.MemoSIF->toPlainText(), "12\n34");
-                       EXPECT_EQ(w.ui.edtEspecieMovimento->toPlainText(), "TR\nVD");
-                       EXPECT_EQ(w.ui.memoLoteAbate->toPlainText(), "31\n32");
+                       EXPECT_EQ(w.sif, "12\n34");
+                       EXPECT_EQ(w.especies, "TR\nVD");
+                       EXPECT_EQ(w.lotes, "31\n32");
                    }},
         FilterCase{"oneClassWithoutTheCycle", "--classes subproduto",
                    [](W w) { EXPECT_EQ(classes(w), (std::array{false, false, false, true})); }},
@@ -151,77 +292,97 @@ INSTANTIATE_TEST_SUITE_P(
                    [](W w) { EXPECT_EQ(classes(w), (std::array{true, false, true, false})); }},
         FilterCase{"baseDateLeavesBlockedProductionOut", "--base-date 2026-11-30",
                    [](W w) {
-                       EXPECT_TRUE(w.ui.ckbDataBase->isChecked());
-                       EXPECT_EQ(w.ui.edtDataBase->value(), text::toDays(QDate(2026, 11, 30)));
-                       EXPECT_EQ(w.ui.grpbxProducaoBloqueada->itemIndex(), 1);
+                       EXPECT_TRUE(w.dataBase);
+                       EXPECT_EQ(w.filtros.dataBase, text::toDays(QDate(2026, 11, 30)));
+                       EXPECT_EQ(w.filtros.producaoBloqueada, 1);
                    }},
         FilterCase{"blockedChosenOverTheBaseDate", "--base-date 2026-11-30 --blocked only",
-                   [](W w) { EXPECT_EQ(w.ui.grpbxProducaoBloqueada->itemIndex(), 2); }},
+                   [](W w) { EXPECT_EQ(w.filtros.producaoBloqueada, 2); }},
         FilterCase{"periodsAgeAndAvailability",
                    "--production 2026-10-01 2026-10-31 --packing 2026-10-05 2026-11-02 --age 5 45 --available-only",
                    [](W w) {
-                       EXPECT_TRUE(w.ui.Chk_Periodo->isChecked());
-                       EXPECT_TRUE(w.ui.DT_Inicial->isEnabled());
-                       EXPECT_EQ(w.ui.DT_Inicial->value(), text::toDays(QDate(2026, 10, 1)));
-                       EXPECT_EQ(w.ui.DT_Final->value(), text::toDays(QDate(2026, 10, 31)));
-                       EXPECT_TRUE(w.ui.chk_dataEmbalagem->isChecked());
-                       EXPECT_EQ(w.ui.DT_EmbalagemInicio->value(), text::toDays(QDate(2026, 10, 5)));
-                       EXPECT_EQ(w.ui.DT_EmbalagemFim->value(), text::toDays(QDate(2026, 11, 2)));
-                       EXPECT_EQ(text(w.ui.EdtDiasEstoqueIni), "5");
-                       EXPECT_EQ(text(w.ui.EdtDiasEstoqueFim), "45");
-                       EXPECT_TRUE(w.ui.chkListarSomenteCaixasDisponivel->isChecked());
+                       EXPECT_TRUE(w.filtros.periodo);
+                                              EXPECT_EQ(w.filtros.dataInicial, text::toDays(QDate(2026, 10, 1)));
+                       EXPECT_EQ(w.filtros.dataFinal, text::toDays(QDate(2026, 10, 31)));
+                       EXPECT_TRUE(w.filtros.dataEmbalagem);
+                       EXPECT_EQ(w.filtros.embalagemInicio, text::toDays(QDate(2026, 10, 5)));
+                       EXPECT_EQ(w.filtros.embalagemFim, text::toDays(QDate(2026, 11, 2)));
+                       EXPECT_EQ(w.filtros.diasEstoqueIni, "5");
+                       EXPECT_EQ(w.filtros.diasEstoqueFim, "45");
+                       EXPECT_TRUE(w.filtros.somenteDisponivel);
                    }},
         FilterCase{"analyticSplitByDescription", "--grouping 9 --analytic --split-addressed --order description",
                    [](W w) {
-                       EXPECT_EQ(w.ui.cmbQuebra->currentIndex(), 9);
-                       EXPECT_EQ(w.ui.rgTipoRelatorio->itemIndex(), 0);
-                       EXPECT_EQ(w.ui.rgOrdenacao->itemIndex(), 1);
-                       EXPECT_TRUE(w.ui.chkAgruparEnderecadas->isEnabled());
-                       EXPECT_TRUE(w.ui.chkAgruparEnderecadas->isChecked());
-                       EXPECT_TRUE(w.ui.Pnl_CamaraEndereco->isHidden());
+                       EXPECT_EQ(w.filtros.quebra, 9);
+                       EXPECT_EQ(w.filtros.tipoRelatorio, 0);
+                       EXPECT_EQ(w.filtros.ordenacao, 1);
+                                              EXPECT_TRUE(w.filtros.agruparEnderecadas);
+                       EXPECT_FALSE(addressPanelShown(w));
                    }},
         FilterCase{"positionsInAChamberThatHasThem", "--chamber 5 --grouping 14 --street 4 --column 3 --level 2 --apt 1",
                    [](W w) {
-                       EXPECT_FALSE(w.ui.Pnl_CamaraEndereco->isHidden());
-                       EXPECT_FALSE(w.ui.Pnl_EstruturaEndereco->isHidden());
-                       EXPECT_TRUE(w.ui.Pnl_Endereco->isHidden());
-                       EXPECT_EQ(text(w.ui.Edt_CamaraRua), "4");
-                       EXPECT_EQ(text(w.ui.Edt_CamaraColuna), "3");
-                       EXPECT_EQ(text(w.ui.Edt_CamaraNivel), "2");
-                       EXPECT_EQ(text(w.ui.Edt_CamaraApto), "1");
-                       EXPECT_EQ(text(w.ui.Edt_Endereco), "0");
+                       EXPECT_TRUE(addressPanelShown(w));
+                       EXPECT_TRUE(w.filtros.estruturaEnderecoVisivel);
+                                              EXPECT_EQ(w.filtros.camaraRua, "4");
+                       EXPECT_EQ(w.filtros.camaraColuna, "3");
+                       EXPECT_EQ(w.filtros.camaraNivel, "2");
+                       EXPECT_EQ(w.filtros.camaraApto, "1");
+                       EXPECT_EQ(w.filtros.endereco, "0");
                    }},
         FilterCase{"addressCodeInAChamberWithout", "--chamber 6 --grouping 14 --address 4401",
                    [](W w) {
-                       EXPECT_FALSE(w.ui.Pnl_Endereco->isHidden());
-                       EXPECT_EQ(text(w.ui.Edt_Endereco), "4401");
-                       EXPECT_EQ(w.ui.Lbl_Endereco->text(), "Rua 4 Coluna 4");
-                       EXPECT_EQ(w.V_Id_EnderecoAlmoxarifado, "900");
-                       EXPECT_FALSE(w.ui.chkAgruparEnderecadas->isEnabled());
+                       EXPECT_FALSE(w.filtros.estruturaEnderecoVisivel);
+                       EXPECT_EQ(w.filtros.endereco, "4401");
+                       EXPECT_EQ(w.descricoes.endereco, "Rua 4 Coluna 4");
+                       EXPECT_EQ(w.filtros.V_Id_EnderecoAlmoxarifado, "900");
+                       EXPECT_FALSE(w.filtros.agruparEnderecadas);
                    }}),
     [](const auto &p) { return std::string(p.param.name); });
 
-// A code the window refuses is told as the window tells the user, and stays in its field.
+// A code the window refuses is told in the window's words, and stays as typed.
 TEST_F(BatchFiltersTest, RefusedCodeIsTold)
 {
-    RecordingDialogs dialogs;
-    applyArgs("--warehouse 99");
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text, "Almoxarifado não localizado!");
-    EXPECT_EQ(window->ui.Edt_Almoxarifado->text(), "99");
+    const StockRequest request = build("--warehouse 99");
+    EXPECT_EQ(messages, QStringList{"Almoxarifado não localizado!"});
+    EXPECT_EQ(request.filtros.almoxarifado, "99");
 }
 
-// The run moves the focus before it reads the fields; no field left earlier is left again,
-// which would rerun its check over what was set after it (the company's default warehouse).
-TEST_F(BatchFiltersTest, FocusMovedByTheRunKeepsTheFields)
+// Every refused field is told, each in its words, before the run is given up; the product
+// and the mix are left as the window leaves them.
+TEST_F(BatchFiltersTest, EveryRefusedFieldIsTold)
 {
+    const StockRequest request = build("--line 101 --product 9999 --mix 8 --grouping 14 --chamber 6 --address 77");
+    EXPECT_EQ(messages, (QStringList{"Produto não encontrado para esta linha ou não cadastrado no sistema!",
+                                     "Mix de Produto não encontrado ou não cadastrado no sistema!",
+                                     "Endereço inválido ou não cadastrado."}));
+    EXPECT_EQ(request.filtros.produto, "0");
+    EXPECT_TRUE(request.mix.isEmpty());
+    EXPECT_EQ(request.filtros.V_Id_EnderecoAlmoxarifado, "0");
+
+    // The window tells the same messages in the same order, and is left the same way.
+    QString error;
+    bool help = false;
+    const auto options = cli::parseBatchOptions(
+        batchArgs("--line 101 --product 9999 --mix 8 --grouping 14 --chamber 6 --address 77"), &error, &help);
+    ASSERT_TRUE(options);
     RecordingDialogs dialogs;
-    applyArgs("--company 1 --warehouse 0");
-    window->ui.edtEspecieMovimento->setFocus(Qt::OtherFocusReason);
-    QApplication::processEvents();
-    EXPECT_EQ(window->ui.Edt_Almoxarifado->text(), "0");
-    EXPECT_EQ(window->ui.lbl_AlmoxarifadoDescricao->text(), "<Todos>");
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    open();
+    user::fill(*window, *options);
+    QStringList told;
+    for (const RecordedMessage &m : dialogs.messages)
+        told << m.text;
+    EXPECT_EQ(told, messages);
+    expectSameRequest(window->pedido(), request);
+}
+
+// The warehouse typed after the company stays: the company's default warehouse comes when
+// the company is left, not later.
+TEST_F(BatchFiltersTest, WarehouseAfterTheCompanyKeepsItsValue)
+{
+    const StockRequest request = build("--company 1 --warehouse 0");
+    EXPECT_EQ(request.filtros.almoxarifado, "0");
+    EXPECT_EQ(request.descricoes.almoxarifado, "<Todos>");
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 } // namespace

@@ -48,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](O o) {
                      return o.databasePath == "plant.db" && o.pdfPath == "out.pdf" && o.xlsxPath.isEmpty()
                          && !o.company && !o.classes && !o.blocked && o.grouping == 0 && o.reportType == 1
-                         && o.order == 0 && !o.splitAddressed && o.language == 1 && o.sif.isEmpty();
+                         && o.order == 0 && !o.splitAddressed && o.language == 1 && o.sif.isEmpty() && !o.quiet;
                  }},
+        GoodCase{"quiet", "--quiet", [](O o) { return o.quiet; }},
         GoodCase{"codes", "--company 2 --warehouse 20 --line 101 --chamber -1 --contract 500 --conservation 2 "
                           "--product 1001 --mix 7",
                  [](O o) {
@@ -159,7 +160,7 @@ TEST(BatchHelp, StopsParsingAndDocumentsEveryOption)
          {"--db", "--company", "--warehouse", "--line", "--chamber", "--contract", "--conservation", "--product",
           "--mix", "--sif", "--species", "--lots", "--classes", "--base-date", "--production", "--packing", "--age",
           "--available-only", "--blocked", "--grouping", "--analytic", "--synthetic", "--order", "--split-addressed",
-          "--address", "--street", "--column", "--level", "--apt", "--language", "--pdf", "--xlsx"})
+          "--address", "--street", "--column", "--level", "--apt", "--language", "--pdf", "--xlsx", "--quiet"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option) + ' ')) << option;
 }
 

@@ -9,6 +9,9 @@
 #include "tests/support/XlsxReader.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QProcess>
 
 #include <sqlite3.h>
@@ -44,13 +47,16 @@ protected:
 
     static QString plant() { return plantDir->filePath("plant.db"); }
 
-    static Outcome run(const QStringList &args)
+    static Outcome run(const QStringList &args, const QStringList &unset = {},
+                       const QString &program = QStringLiteral(EST03_BATCH_PATH))
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : unset)
+            env.remove(name);
         env.insert("VORNA_SYSDATE", kPlantNow);
         p.setProcessEnvironment(env);
-        p.start(EST03_BATCH_PATH, args);
+        p.start(program, args);
         EXPECT_TRUE(p.waitForFinished(120000));
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
     }
@@ -161,7 +167,7 @@ TEST_F(BatchRunTest, RunsStopIsStatus2WithItsMessage)
 // the status says that a message was shown.
 TEST_F(BatchRunTest, RefusedListLineIsToldAndTheReportWritten)
 {
-    const Outcome r = run({"--db", plant(), "--sif", "A1", "--pdf", file("r.pdf")});
+    const Outcome r = run({"--db", plant(), "--sif", "A1", "--pdf", file("r.pdf"), "--quiet"});
     SKIP_WITHOUT_THE_RUN(r);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "est03: Campo Inválido: A1\n");
@@ -171,7 +177,7 @@ TEST_F(BatchRunTest, RefusedListLineIsToldAndTheReportWritten)
 // The workbook holds the grouping's rows, typed; the PDF prints the same lines.
 TEST_F(BatchRunTest, PdfAndWorkbookOfOneRun)
 {
-    const Outcome r = run({"--db", plant(), "--grouping", "0", "--pdf", file("r.pdf"), "--xlsx", file("r.xlsx")});
+    const Outcome r = run({"--db", plant(), "--grouping", "0", "--pdf", file("r.pdf"), "--xlsx", file("r.xlsx"), "--quiet"});
     SKIP_WITHOUT_THE_RUN(r);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
@@ -248,5 +254,150 @@ std::vector<VariantCase> allVariants()
 INSTANTIATE_TEST_SUITE_P(Table, BatchVariants, ::testing::ValuesIn(allVariants()), [](const auto &p) {
     return "grouping" + std::to_string(p.param.grouping) + (p.param.analytic ? "Analytic" : "Synthetic");
 });
+
+// The PDF's pages, as poppler counts them.
+int pdfPages(const QString &pdf)
+{
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!info.waitForFinished(60000))
+        return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+            .match(QString::fromUtf8(info.readAllStandardOutput()));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The column of a header in the first row of the sheet, or -1.
+int column(const xlsxread::Sheet &sheet, const char *name)
+{
+    for (int c = 0; sheet.at(0, c).type == "s"; ++c)
+        if (sheet.at(0, c).value == QLatin1String(name))
+            return c;
+    return -1;
+}
+
+struct SummaryCase
+{
+    const char *name;
+    QStringList options; // beside --db and the files
+    bool pdf;
+    bool xlsx;
+};
+
+void PrintTo(const SummaryCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BatchSummary : public BatchRunTest, public ::testing::WithParamInterface<SummaryCase>
+{
+};
+
+// One line at the end, off a terminal as well: the PDF's pages, and the boxes and kilograms of
+// the grouping's lines (the workbook of the same run holds them, summed here), the files named.
+TEST_P(BatchSummary, TellsThePagesBoxesAndKilograms)
+{
+    const SummaryCase &c = GetParam();
+    QStringList args = QStringList{"--db", plant(), "--pdf", file("s.pdf"), "--xlsx", file("s.xlsx")} + c.options;
+    const Outcome r = run(args);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains('\r')) << "a progress line off a terminal";
+    ASSERT_EQ(r.err.count('\n'), 1) << r.err.toStdString();
+
+    const xlsxread::Sheet rows = xlsxread::readXlsx(file("s.xlsx")).at(0);
+    const int boxesColumn = column(rows, "CAIXAS");
+    const int kilogramsColumn = column(rows, "PESO");
+    ASSERT_GE(boxesColumn, 0);
+    ASSERT_GE(kilogramsColumn, 0);
+    long long boxes = 0;
+    double kilograms = 0;
+    for (int row = 1; row < rows.rowCount(); ++row) {
+        boxes += rows.at(row, boxesColumn).value.toLongLong();
+        kilograms += rows.at(row, kilogramsColumn).value.toDouble();
+    }
+    ASSERT_GT(boxes, 0);
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    const QString expected = QStringLiteral("%1 páginas, %2 caixas, %3 kg → %4 e %5\n")
+                                 .arg(pdfPages(file("s.pdf")))
+                                 .arg(br.toString(boxes), br.toString(kilograms, 'f', 3), file("s.pdf"), file("s.xlsx"));
+    EXPECT_EQ(r.err, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BatchSummary,
+    ::testing::Values(SummaryCase{"synthetic", {}, true, true},
+                      SummaryCase{"analyticByChamber", {"--grouping", "5", "--analytic"}, true, true},
+                      SummaryCase{"byChamberAndAddress", {"--grouping", "14"}, true, true}),
+    [](const auto &p) { return std::string(p.param.name); });
+
+// One file, one name; the pages only where a report was written.
+TEST_F(BatchRunTest, SummaryNamesTheOneFileWritten)
+{
+    const Outcome pdf = run({"--db", plant(), "--pdf", file("one.pdf")});
+    ASSERT_EQ(pdf.status, 0) << pdf.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+ páginas, [\\d.]+ caixas, [\\d.]+,\\d{3} kg → ")
+                                   + QRegularExpression::escape(file("one.pdf")) + "\n$")
+                    .match(pdf.err)
+                    .hasMatch())
+        << pdf.err.toStdString();
+    const Outcome xlsx = run({"--db", plant(), "--xlsx", file("one.xlsx")});
+    ASSERT_EQ(xlsx.status, 0) << xlsx.err.toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[\\d.]+ caixas, [\\d.]+,\\d{3} kg → ")
+                                   + QRegularExpression::escape(file("one.xlsx")) + "\n$")
+                    .match(xlsx.err)
+                    .hasMatch())
+        << xlsx.err.toStdString();
+}
+
+// --quiet: nothing on standard error of a run that went well; a message is still told.
+TEST_F(BatchRunTest, QuietTellsOnlyMessages)
+{
+    const Outcome ok = run({"--db", plant(), "--pdf", file("q.pdf"), "--xlsx", file("q.xlsx"), "--quiet"});
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.err, QString());
+    EXPECT_TRUE(QFile::exists(file("q.pdf")));
+    const Outcome refused = run({"--db", plant(), "--warehouse", "99999", "--pdf", file("q2.pdf"), "--quiet"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "est03: Almoxarifado não localizado!\n");
+}
+
+// Without any display, and without the platform named, the program picks one that needs none
+// and writes the report with its fonts.
+TEST_F(BatchRunTest, WritesThePdfWithoutADisplay)
+{
+    const Outcome r = run({"--db", plant(), "--pdf", file("nodisplay.pdf"), "--quiet"},
+                          {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(pdfLayoutText(file("nodisplay.pdf")).contains("Estoque Físico"));
+}
+
+// On a terminal the progress line comes first, rewritten in place and erased, and the summary
+// follows on a clean line. The terminal is script's (util-linux).
+TEST_F(BatchRunTest, ProgressOnATerminal)
+{
+    const QString script = QStandardPaths::findExecutable("script");
+    if (script.isEmpty())
+        GTEST_SKIP() << "no script program to give est03 a terminal";
+    const QString command = QStringLiteral("'%1' --db '%2' --grouping 5 --analytic --pdf '%3'")
+                                .arg(QStringLiteral(EST03_BATCH_PATH), plant(), file("t.pdf"));
+    const Outcome r = run({"-qec", command, "/dev/null"}, {}, script);
+    ASSERT_EQ(r.status, 0) << r.out.toStdString();
+    const QString terminal = r.out; // the terminal's output, both streams
+    const QRegularExpressionMatch progress =
+        QRegularExpression(QStringLiteral("^\\r\\d+ páginas, [\\d.]+ caixas, \\d+:\\d\\d")).match(terminal);
+    EXPECT_TRUE(progress.hasMatch()) << terminal.toStdString();
+    // Erased before the summary, which is the last line.
+    const QStringList pieces = terminal.split('\r');
+    ASSERT_GE(pieces.size(), 4) << terminal.toStdString();
+    EXPECT_TRUE(pieces[pieces.size() - 3].trimmed().isEmpty()) << terminal.toStdString();
+    EXPECT_TRUE(pieces[pieces.size() - 2].contains(QStringLiteral(" kg → ") + file("t.pdf")))
+        << terminal.toStdString();
+
+    // --quiet: not a character on the terminal.
+    const Outcome quiet = run({"-qec", command + " --quiet", "/dev/null"}, {}, script);
+    ASSERT_EQ(quiet.status, 0) << quiet.out.toStdString();
+    EXPECT_EQ(quiet.out, QString());
+}
 
 } // namespace
