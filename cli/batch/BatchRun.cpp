@@ -3,7 +3,7 @@
 #include "cli/batch/BatchFilters.h"
 #include "cli/batch/BatchOptions.h"
 #include "est03/frame/SpreadsheetExport.h"
-#include "est03/shell/Lifecycle.h"
+#include "est03/plugin/Lifecycle.h"
 #include "est03/stock/REstoqueGeral.h"
 #include "host/database/HostFunctions.h"
 #include "platform/db/Database.h"
@@ -121,8 +121,8 @@ void renderReport(const BatchOptions &o, Outcome &outcome)
 BatchStatus runLoaded(db::Connection *handle, const BatchOptions &o)
 {
     Outcome outcome;
-    est03::shell::loadLibrary();
-    est03::shell::syncDatabase(handle);
+    est03::plugin::loadLibrary();
+    est03::plugin::syncDatabase(handle);
     ui::LibraryApplication::instance().setExceptionHandler([&outcome](const std::exception &error) {
         printError(error);
         outcome.raise(statusOf(error));
@@ -137,7 +137,7 @@ BatchStatus runLoaded(db::Connection *handle, const BatchOptions &o)
         outcome.raise(statusOf(error));
     }
     ui::setDialogs(std::move(previous));
-    est03::shell::finalizeLibrary();
+    est03::plugin::finalizeLibrary();
     return outcome.status;
 }
 

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 namespace vorna::est03::lookup {
 class TF_PesquisaGlobal;
@@ -50,6 +51,11 @@ struct LibraryState
     /// The library's own formats ("dd/mm/yyyy", decimal comma), whatever the host uses.
     text::FormatSettings formats;
 };
+
+/// The load sequence installs the state before it creates the instances; LibExit takes it
+/// back (the accessors then answer null again) after destroying them.
+void installLibraryState(std::unique_ptr<LibraryState> state);
+std::unique_ptr<LibraryState> releaseLibraryState();
 
 /// The state of the loaded library, or nullptr.
 LibraryState *libraryState();

@@ -1,10 +1,11 @@
-#include "est03/shell/Lifecycle.h"
+#include "est03/plugin/Lifecycle.h"
 
 #include "est03/errors/Erro.h"
 #include "est03/lookup/PesquisaGlobal.h"
 #include "est03/lookup/PesquisaGlobal2.h"
 #include "est03/lookup/PesquisaGlobal5.h"
 #include "est03/lookup/PesquisaGlobal5Report.h"
+#include "est03/plugin/LibraryLanguage.h"
 #include "est03/shell/DataModuleLibrary.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
@@ -14,15 +15,11 @@
 
 #include <memory>
 
-namespace vorna::est03::shell {
+namespace vorna::est03::plugin {
+
+using namespace shell;
 
 namespace {
-
-std::unique_ptr<LibraryState> &state()
-{
-    static std::unique_ptr<LibraryState> instance;
-    return instance;
-}
 
 ui::LibraryApplication &application()
 {
@@ -40,62 +37,12 @@ void destroy(T *&reference)
 
 } // namespace
 
-text::Days computerClock()
-{
-    return text::instantFromEnvironment("VORNA_SYSDATE").value_or(text::nowDays());
-}
-
-LibraryState *libraryState()
-{
-    return state().get();
-}
-
-lookup::TF_PesquisaGlobal *F_PesquisaGlobal()
-{
-    return state() ? state()->pesquisaGlobal : nullptr;
-}
-
-lookup::TF_PesquisaGlobal2 *F_PesquisaGlobal2()
-{
-    return state() ? state()->pesquisaGlobal2 : nullptr;
-}
-
-lookup::TF_PesquisaGlobal5 *F_PesquisaGlobal5()
-{
-    return state() ? state()->pesquisaGlobal5 : nullptr;
-}
-
-lookup::TF_PesquisaGlobal5Report *F_PesquisaGlobal5Report()
-{
-    return state() ? state()->pesquisaGlobal5Report : nullptr;
-}
-
-errors::TF_Erro *F_Erro()
-{
-    return state() ? state()->erro : nullptr;
-}
-
-TDataModule_Library *DataModule_Library()
-{
-    return state() ? state()->dataModule : nullptr;
-}
-
-QPointer<stock::TF_REstoqueGeral> F_REstoqueGeral()
-{
-    return state() ? state()->estoqueGeral : nullptr;
-}
-
-const text::FormatSettings &libraryFormats()
-{
-    return state() ? state()->formats : text::standardFormats();
-}
-
 void loadLibrary()
 {
     ui::LibraryApplication &app = application();
     app.setApplicationName("est03");
-    state() = std::make_unique<LibraryState>();
-    LibraryState &s = *state();
+    installLibraryState(std::make_unique<LibraryState>());
+    LibraryState &s = *libraryState();
     s.pesquisaGlobal = app.createOwnedWindow<lookup::TF_PesquisaGlobal>();
     s.pesquisaGlobal2 = app.createOwnedWindow<lookup::TF_PesquisaGlobal2>();
     s.pesquisaGlobal5 = app.createOwnedWindow<lookup::TF_PesquisaGlobal5>();
@@ -103,6 +50,7 @@ void loadLibrary()
     s.erro = app.createOwnedWindow<errors::TF_Erro>();
     app.installQtTranslations();
     s.dataModule = new TDataModule_Library(app.mainWindow());
+    loadToolkitTexts();
     s.formats.shortDateFormat = QStringLiteral("dd/mm/yyyy");
     s.dataModule->Database1.setFormats(s.formats);
 }
@@ -116,7 +64,7 @@ void syncDatabase(const void *handle)
         else
             ui::showError(QString::fromUtf8(error.what()));
     });
-    DataModule_Library()->bindToHost(handle);
+    bindLibraryToHost(*DataModule_Library(), handle);
 }
 
 bool clocksAgree(double serverDays, double localDays)
@@ -126,7 +74,7 @@ bool clocksAgree(double serverDays, double localDays)
 
 bool openStockReport(bool modal)
 {
-    LibraryState &s = *state();
+    LibraryState &s = *libraryState();
     auto *window = application().createOwnedWindow<stock::TF_REstoqueGeral>();
     s.estoqueGeral = window;
     double server = 0;
@@ -153,16 +101,16 @@ bool openStockReport(bool modal)
 
 void finalizeLibrary()
 {
-    if (LibraryState *s = state().get()) {
+    if (LibraryState *s = libraryState()) {
         destroy(s->pesquisaGlobal);
         destroy(s->pesquisaGlobal2);
         destroy(s->pesquisaGlobal5);
         destroy(s->pesquisaGlobal5Report);
         destroy(s->erro);
         destroy(s->dataModule);
-        state().reset();
+        releaseLibraryState();
     }
     application().finalize();
 }
 
-} // namespace vorna::est03::shell
+} // namespace vorna::est03::plugin
