@@ -14,7 +14,7 @@
 #include "bench/Pairs.h"
 #include "bench/Plant.h"
 #include "est03/shell/LibraryQuery.h"
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/window/REstoqueGeral.h"
 #include "est03/stock/StockQueries.h"
 #include "est03/stock/StockGroupings.h"
 #include "host/database/HostFunctions.h"

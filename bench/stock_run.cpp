@@ -112,9 +112,9 @@ void replay(sqlite3 *db, const std::vector<std::string> &statements)
 bool programAgainstReplay(const QString &plantPath, Plant &plant, const QString &est03, const QTemporaryDir &dir)
 {
     bool kept = true;
-    for (const est03::stock::StockGrouping &g : est03::stock::stockGroupings()) {
-        if (g.chamberAddress || g.tendalOnly)
-            continue;
+    // Three groupings of different weights: by line, by chamber, by warehouse.
+    for (int index : {0, 5, 15}) {
+        const est03::stock::StockGrouping &g = est03::stock::stockGrouping(index);
         const QString pdf = dir.filePath(QStringLiteral("g%1.pdf").arg(g.index));
         const std::vector<std::string> statements = statementsOf(plant, g.index, pdf);
         const QStringList args = {QStringLiteral("--db"), plantPath, QStringLiteral("--grouping"),

@@ -1,7 +1,7 @@
 #include "est03/frame/RecordForms.h"
 
-#include "est03/frame/ActiveForm.h"
 #include "est03/frame/FormParts.h"
+#include "est03/shell/ActiveForm.h"
 #include "platform/db/Query.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/WaitCursor.h"
@@ -15,8 +15,8 @@
 
 namespace vorna::est03::frame {
 
-QString NomeFormAtivo;
-bool FormCriado = false;
+using shell::FormCriado;
+using shell::NomeFormAtivo;
 
 TF_Global_Form5::TF_Global_Form5(QWidget *owner)
     : QDialog(owner)

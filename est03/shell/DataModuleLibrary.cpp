@@ -4,12 +4,8 @@
 #include "platform/db/Error.h"
 #include "platform/text/ConversionError.h"
 #include "platform/text/Formats.h"
-#include "platform/ui/LanguageDispatcher.h"
-#include "platform/ui/ToolkitLocalizer.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace vorna::est03::shell {
@@ -43,7 +39,6 @@ TDataModule_Library::TDataModule_Library(QObject *owner, InstallationSettings se
     Database1.setDriverName(m_settings.driverName);
     Database1.setParams(storedParams());
     Database1.afterConnect = [this](db::Database &sender) { Database1AfterConnect(sender); };
-    DataModuleCreate();
 }
 
 TDataModule_Library::~TDataModule_Library()
@@ -87,8 +82,7 @@ void TDataModule_Library::bindToHost(const void *handle)
         lines.removeLast();
     Database1.setParams(lines);
     Database1.bind(handle);
-    ui::LanguageDispatcher::instance().setActiveLanguage(
-        strictIntOr(Database1.paramValue(QStringLiteral("LANGUAGE")), 1));
+    m_language = strictIntOr(Database1.paramValue(QStringLiteral("LANGUAGE")), 1);
 }
 
 QString TDataModule_Library::LeParametrosSessao()
@@ -140,18 +134,6 @@ void TDataModule_Library::Database1AfterConnect(db::Database &sender)
 QString TDataModule_Library::hostExecutableFolder()
 {
     return QCoreApplication::applicationDirPath();
-}
-
-void TDataModule_Library::DataModuleCreate(const QString &folder)
-{
-    const QString path = QDir(folder).filePath(QStringLiteral("traducaodevexpress.ini"));
-    if (!QFileInfo::exists(path))
-        return;
-    ui::ToolkitLocalizer &localizer = ui::ToolkitLocalizer::instance();
-    if (!localizer.loadFromFile(path))
-        return;
-    localizer.setLanguageIndex(1);
-    localizer.setActive(true);
 }
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa)

@@ -18,7 +18,7 @@ class TDataModule_Library : public QObject
 {
     Q_OBJECT
 public:
-    /// Creates Database1 with its stored parameter list and runs DataModuleCreate.
+    /// Creates Database1 with its stored parameter list.
     explicit TDataModule_Library(QObject *owner = nullptr,
                                  InstallationSettings settings = InstallationSettings::load());
     ~TDataModule_Library() override;
@@ -29,8 +29,12 @@ public:
     QStringList storedParams() const;
 
     /// Binds Database1 to the host's handle, replaces its parameter list by the session
-    /// parameters and selects their LANGUAGE (1 when missing or not an integer).
+    /// parameters and takes their LANGUAGE (1 when missing or not an integer) as language().
+    /// The windows' language follows it in the plug-in (est03/plugin/LibraryLanguage.h).
     void bindToHost(const void *handle);
+
+    /// The language the host's session parameters chose at the last binding (1 before any).
+    int language() const { return m_language; }
 
     /// Reads the "*BDE*" session rows in n_value order as KEY=VALUE lines (ended by CR LF)
     /// and deletes them.
@@ -39,17 +43,15 @@ public:
     /// Runs when Database1 opened a connection of its own: role, national formats, company.
     void Database1AfterConnect(db::Database &sender);
 
-    /// Loads the optional translation file of the toolkit's texts from the folder (the host
-    /// executable's folder by default) and activates it.
-    void DataModuleCreate(const QString &folder = hostExecutableFolder());
-
     /// Makes a company current in the database session.
     void SetEmpresa(double codigo_empresa);
 
+    /// The host executable's folder, where the toolkit's translation file is looked for.
     static QString hostExecutableFolder();
 
 private:
     InstallationSettings m_settings;
+    int m_language = 1;
 };
 
 /// An integer read strictly: digits with an optional sign, nothing else; else fallback.

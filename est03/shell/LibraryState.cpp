@@ -1,20 +1,13 @@
-// The library's state and its accessors, apart from the load sequence that creates the
-// windows: code that runs without a window (the stock report's run) reads the formats here.
 #include "est03/shell/LibraryState.h"
 
 namespace vorna::est03::shell {
-
-std::unique_ptr<LibraryState> &libraryStateSlot()
-{
-    static std::unique_ptr<LibraryState> instance;
-    return instance;
-}
 
 namespace {
 
 std::unique_ptr<LibraryState> &state()
 {
-    return libraryStateSlot();
+    static std::unique_ptr<LibraryState> instance;
+    return instance;
 }
 
 } // namespace
@@ -22,6 +15,16 @@ std::unique_ptr<LibraryState> &state()
 text::Days computerClock()
 {
     return text::instantFromEnvironment("VORNA_SYSDATE").value_or(text::nowDays());
+}
+
+void installLibraryState(std::unique_ptr<LibraryState> installed)
+{
+    state() = std::move(installed);
+}
+
+std::unique_ptr<LibraryState> releaseLibraryState()
+{
+    return std::move(state());
 }
 
 LibraryState *libraryState()
@@ -61,6 +64,7 @@ TDataModule_Library *DataModule_Library()
 
 QPointer<stock::TF_REstoqueGeral> F_REstoqueGeral()
 {
+    // The window class is only declared here: the pointer is copied, never converted.
     if (!state())
         return {};
     return state()->estoqueGeral;

@@ -52,10 +52,13 @@ struct LibraryState
     text::FormatSettings formats;
 };
 
+/// The load sequence installs the state before it creates the instances; LibExit takes it
+/// back (the accessors then answer null again) after destroying them.
+void installLibraryState(std::unique_ptr<LibraryState> state);
+std::unique_ptr<LibraryState> releaseLibraryState();
+
 /// The state of the loaded library, or nullptr.
 LibraryState *libraryState();
-/// Where the one state object is held: the load sequence fills it, LibExit empties it.
-std::unique_ptr<LibraryState> &libraryStateSlot();
 
 lookup::TF_PesquisaGlobal *F_PesquisaGlobal();
 lookup::TF_PesquisaGlobal2 *F_PesquisaGlobal2();

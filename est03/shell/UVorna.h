@@ -5,7 +5,7 @@
 // single-record windows. Every routine runs its statement on a query of its own on
 // "Data_Base" (or the place it is given), destroyed before it returns, also on failure.
 
-#include "est03/frame/ActiveForm.h"
+#include "est03/shell/ActiveForm.h"
 #include "est03/shell/LibraryQuery.h"
 #include "est03/shell/TextRoutines.h"
 #include "platform/text/DateTime.h"
@@ -50,9 +50,5 @@ void LimpaClausulaIn(int chave, const DatabasePlace &at = {});
 /// (see VariantTypes.h), the value sent as text. Any other type raises
 /// "Tipo de dado inválido!" and writes nothing.
 void InsereClausulaIn(int chave, const QVariant &value, const DatabasePlace &at = {});
-
-/// Shared by the single-record windows: the active form's name and whether it was created.
-using frame::FormCriado;
-using frame::NomeFormAtivo;
 
 } // namespace vorna::est03::shell

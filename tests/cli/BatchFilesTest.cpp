@@ -105,8 +105,8 @@ TEST_P(StoppedRun, RemovesItsPartialFileAndKeepsTheEarlierOne)
     writeOlder(target);
     const QString partialPattern = "." + QString::fromLatin1(c.target) + ".*";
     bool caught = false;
-    // The partial file lives for a fraction of a second; a run that ends before it was seen
-    // is tried again (its finished file is put back as the earlier one).
+    // The partial file lives for a fraction of a second; a run that ends before it was seen,
+    // or before the signal reached it, is tried again (the earlier file is put back).
     for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
         writeOlder(target);
         QProcess p;
@@ -123,6 +123,10 @@ TEST_P(StoppedRun, RemovesItsPartialFileAndKeepsTheEarlierOne)
             p.waitForFinished(0);
         }
         ASSERT_TRUE(p.waitForFinished(120000));
+        // A run may finish its file between the sight of the partial file and the signal:
+        // that one is tried again too.
+        if (caught && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+            caught = false;
         if (!caught)
             continue;
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

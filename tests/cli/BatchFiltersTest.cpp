@@ -3,8 +3,8 @@
 // panels, and the window's own rules applied as a user's clicks apply them.
 #include "cli/batch/BatchOptions.h"
 #include "cli/batch/BatchRequest.h"
+#include "est03/plugin/Lifecycle.h"
 #include "est03/shell/LibraryState.h"
-#include "est03/shell/Lifecycle.h"
 #include "est03/stock/StockGroupings.h"
 #include "platform/text/DateTime.h"
 #include "platform/ui/ControlEvents.h"
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         StockWindowTest::SetUp();
-        est03::shell::loadLibrary();
+        est03::plugin::loadLibrary();
         hostExec("INSERT INTO VORNA_VEN.LINHA VALUES (1, '101', 'Bovinos Resfriados')");
         hostExec("INSERT INTO VORNA_VEN.TIPO_CONSERVACAO VALUES (2, 'Congelado')");
         hostExec("INSERT INTO VORNA_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, SEQUENCIAL_LINHA, "
@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         if (est03::shell::DataModule_Library())
-            est03::shell::finalizeLibrary();
+            est03::plugin::finalizeLibrary();
         StockWindowTest::TearDown();
     }
 

@@ -1,9 +1,9 @@
 #include "est03/errors/Erro.h"
 #include "est03/errors/ProcessarContabilizacaoInconsistencia.h"
+#include "est03/plugin/Lifecycle.h"
 #include "est03/shell/LibraryQuery.h"
 #include "est03/shell/LibraryState.h"
-#include "est03/shell/Lifecycle.h"
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/window/REstoqueGeral.h"
 #include "platform/db/Error.h"
 #include "platform/ui/LibraryApplication.h"
 
@@ -40,14 +40,14 @@ protected:
     void SetUp() override
     {
         PlantDatabaseTest::SetUp();
-        shell::loadLibrary();
-        shell::syncDatabase(handle);
+        plugin::loadLibrary();
+        plugin::syncDatabase(handle);
     }
 
     void TearDown() override
     {
         if (shell::DataModule_Library())
-            shell::finalizeLibrary();
+            plugin::finalizeLibrary();
         PlantDatabaseTest::TearDown();
     }
 

@@ -2,7 +2,7 @@
 // grid with its count, and the printed list with a long error whole.
 
 #include "est03/errors/ProcessarContabilizacaoInconsistencia.h"
-#include "est03/shell/Lifecycle.h"
+#include "est03/plugin/Lifecycle.h"
 #include "est03/shell/LibraryState.h"
 #include "platform/report/Report.h"
 #include "platform/text/DateTime.h"
@@ -26,15 +26,15 @@ protected:
     void SetUp() override
     {
         PlantDatabaseTest::SetUp();
-        shell::loadLibrary();
-        shell::syncDatabase(handle);
+        plugin::loadLibrary();
+        plugin::syncDatabase(handle);
         hostExec("INSERT INTO VORNA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'Frigorífico Vale Verde')");
     }
 
     void TearDown() override
     {
         if (shell::DataModule_Library())
-            shell::finalizeLibrary();
+            plugin::finalizeLibrary();
         PlantDatabaseTest::TearDown();
     }
 

@@ -1,8 +1,8 @@
 // The record and consult base windows offscreen: the exit button and Esc, the active
 // window's name, the consult toolbar, and sorting a real query by a title click.
 
-#include "est03/frame/ActiveForm.h"
 #include "est03/frame/RecordForms.h"
+#include "est03/shell/ActiveForm.h"
 
 #include "tests/platform/db/EngineFixture.h"
 #include "platform/db/Error.h"
@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 
 using namespace vorna::est03::frame;
+using vorna::est03::shell::FormCriado;
+using vorna::est03::shell::NomeFormAtivo;
 
 TEST(RecordForms, SingleFormClosesOnEscAndNamesTheActiveWindow)
 {

@@ -2,8 +2,8 @@
 // The library loaded on a fresh plant database with a small list table, and a way to act on
 // a search dialog while it is shown modally.
 
+#include "est03/plugin/Lifecycle.h"
 #include "est03/shell/LibraryState.h"
-#include "est03/shell/Lifecycle.h"
 #include "platform/db/Query.h"
 
 #include "tests/support/ModalWatcher.h"
@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         PlantDatabaseTest::SetUp();
-        vorna::est03::shell::loadLibrary();
-        vorna::est03::shell::syncDatabase(handle);
+        vorna::est03::plugin::loadLibrary();
+        vorna::est03::plugin::syncDatabase(handle);
         hostExec("CREATE TABLE LISTA (CODIGO NUMBER, NOME VARCHAR2(40), ATIVO NUMBER)");
         const struct
         {
@@ -37,7 +37,7 @@ protected:
     void TearDown() override
     {
         if (vorna::est03::shell::DataModule_Library())
-            vorna::est03::shell::finalizeLibrary();
+            vorna::est03::plugin::finalizeLibrary();
         PlantDatabaseTest::TearDown();
     }
 

@@ -7,8 +7,8 @@
 #include "est03/lookup/PesquisaGlobal5.h"
 #include "est03/lookup/PesquisaGlobal5Report.h"
 #include "est03/lookup/PesquisaMultiplaSelecao5.h"
+#include "est03/plugin/Lifecycle.h"
 #include "est03/shell/LibraryState.h"
-#include "est03/shell/Lifecycle.h"
 #include "host/database/HostFunctions.h"
 #include "platform/db/Session.h"
 #include "platform/db/sqlite/SqliteDriver.h"
@@ -54,8 +54,8 @@ int main(int argc, char **argv)
     db::Connection *handle = db::Session::defaultSession().openConnection(
         QStringLiteral("SQLITE"), {QStringLiteral("DATABASE NAME=") + QString::fromLocal8Bit(argv[1]),
                                    QStringLiteral("USER NAME=PLANTA")});
-    shell::loadLibrary();
-    shell::syncDatabase(handle);
+    plugin::loadLibrary();
+    plugin::syncDatabase(handle);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Pesquisas"));
@@ -94,7 +94,7 @@ int main(int argc, char **argv)
     });
     window.show();
     const int status = app.exec();
-    shell::finalizeLibrary();
+    plugin::finalizeLibrary();
     db::Session::defaultSession().closeConnection(handle);
     return status;
 }

@@ -1,3 +1,4 @@
+#include "est03/plugin/LibraryLanguage.h"
 #include "est03/shell/DataModuleLibrary.h"
 #include "est03/shell/UVorna.h"
 #include "platform/db/Error.h"
@@ -12,6 +13,7 @@
 
 using namespace vorna;
 using namespace vorna::est03::shell;
+namespace plugin = vorna::est03::plugin;
 
 namespace {
 
@@ -86,7 +88,7 @@ TEST_P(SessionRows, BecomeTheParameterListAndLanguage)
     const SessionCase &c = GetParam();
     ui::LanguageDispatcher::instance().setActiveLanguage(3);
     writeRows(c.rows);
-    module->bindToHost(handle);
+    plugin::bindLibraryToHost(*module, handle);
     EXPECT_EQ(module->Database1.params(), c.params);
     EXPECT_EQ(ui::LanguageDispatcher::instance().activeLanguage(), c.language);
     EXPECT_TRUE(module->Database1.isBound());
@@ -117,7 +119,7 @@ TEST_F(DataModuleTest, OnlyPrefixedRowsAreReadAndDeleted)
 {
     writeRows({{"*BDE*LANGUAGE", "2", 1}, {"OTHER", "x", 2}, {"x*BDE*LANGUAGE", "3", 3},
                {"*bde*LANGUAGE", "3", 4}});
-    module->bindToHost(handle);
+    plugin::bindLibraryToHost(*module, handle);
     EXPECT_EQ(module->Database1.params(), QStringList{"LANGUAGE=2"});
     EXPECT_EQ(hostValue("SELECT COUNT(*) FROM vorna.vorna_session").toInt(), 3);
 }
@@ -172,12 +174,12 @@ TEST_F(DataModuleTest, EachProgramReadsAndDeletesOnlyItsOwnSessionRows)
     OtherProgram scheduler(path, "READ/WRITE");
     scheduler.writeRow("*BDE*LANGUAGE", "3", 1);
     writeRows({{"*BDE*LANGUAGE", "2", 1}});
-    module->bindToHost(handle);
+    plugin::bindLibraryToHost(*module, handle);
     EXPECT_EQ(module->Database1.params(), QStringList{"LANGUAGE=2"});
     EXPECT_EQ(bdeRows(), 0);
     EXPECT_EQ(scheduler.sessionRows(), 1); // the scheduler's row was neither read nor deleted
 
-    module->bindToHost(scheduler.handle());
+    plugin::bindLibraryToHost(*module, scheduler.handle());
     EXPECT_EQ(module->Database1.params(), QStringList{"LANGUAGE=3"});
     EXPECT_EQ(scheduler.sessionRows(), 0);
 }
@@ -187,7 +189,7 @@ TEST_F(DataModuleTest, SessionRowsTravelOnAConnectionThatMayOnlyRead)
     OtherProgram reader(path, "READ ONLY");
     reader.writeRow("*BDE*LANGUAGE", "2", 1);
     reader.writeRow("*BDE*DEFAULT COMPANY", "4", 2);
-    module->bindToHost(reader.handle());
+    plugin::bindLibraryToHost(*module, reader.handle());
     EXPECT_EQ(module->Database1.params(), (QStringList{"LANGUAGE=2", "DEFAULT COMPANY=4"}));
     EXPECT_EQ(ui::LanguageDispatcher::instance().activeLanguage(), 2);
     EXPECT_EQ(reader.sessionRows(), 0);
@@ -196,9 +198,9 @@ TEST_F(DataModuleTest, SessionRowsTravelOnAConnectionThatMayOnlyRead)
 TEST_F(DataModuleTest, SecondSyncWithoutRowsEmptiesTheList)
 {
     writeRows({{"*BDE*LANGUAGE", "3", 1}});
-    module->bindToHost(handle);
+    plugin::bindLibraryToHost(*module, handle);
     ASSERT_EQ(ui::LanguageDispatcher::instance().activeLanguage(), 3);
-    module->bindToHost(handle);
+    plugin::bindLibraryToHost(*module, handle);
     EXPECT_TRUE(module->Database1.params().isEmpty());
     EXPECT_EQ(ui::LanguageDispatcher::instance().activeLanguage(), 1);
 }
@@ -207,17 +209,17 @@ TEST_F(DataModuleTest, BindingNeverRunsTheLoginStatements)
 {
     hostExec("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:E); END;", {5});
     writeRows({{"*BDE*DEFAULT COMPANY", "9", 1}});
-    module->bindToHost(handle);
+    plugin::bindLibraryToHost(*module, handle);
     EXPECT_EQ(EmpresaAtual().toInt(), 5);
 }
 
 TEST_F(DataModuleTest, ForeignHandleIsRefusedAndStateKept)
 {
     writeRows({{"*BDE*LANGUAGE", "2", 1}});
-    module->bindToHost(handle);
+    plugin::bindLibraryToHost(*module, handle);
     int foreign = 0;
     try {
-        module->bindToHost(&foreign);
+        plugin::bindLibraryToHost(*module, &foreign);
         FAIL() << "bound a foreign handle";
     } catch (const db::DbError &e) {
         EXPECT_EQ(e.message(), "Database handle owned by a different session");
@@ -229,9 +231,9 @@ TEST_F(DataModuleTest, ForeignHandleIsRefusedAndStateKept)
 TEST_F(DataModuleTest, FailingSessionReadKeepsPreviousParameters)
 {
     writeRows({{"*BDE*LANGUAGE", "3", 1}});
-    module->bindToHost(handle);
+    plugin::bindLibraryToHost(*module, handle);
     hostExec("DROP TABLE vorna.vorna_session");
-    EXPECT_THROW(module->bindToHost(handle), db::DbError);
+    EXPECT_THROW(plugin::bindLibraryToHost(*module, handle), db::DbError);
     EXPECT_TRUE(module->Database1.isBound());
     EXPECT_EQ(module->Database1.params(), QStringList{"LANGUAGE=3"});
     EXPECT_EQ(ui::LanguageDispatcher::instance().activeLanguage(), 3);
@@ -274,14 +276,14 @@ TEST_F(DataModuleTest, TranslationFileActivatesTheToolkitTexts)
 {
     ui::ToolkitLocalizer &localizer = ui::ToolkitLocalizer::instance();
     localizer.reset();
-    module->DataModuleCreate(dir.path()); // no file: nothing happens
+    plugin::loadToolkitTexts(dir.path()); // no file: nothing happens
     EXPECT_FALSE(localizer.isActive());
 
     QFile ini(dir.filePath("traducaodevexpress.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[English]\nYes=Yes\n[Portugues]\nYes=Sim!\nDateEditToday=Hoje\n");
     ini.close();
-    module->DataModuleCreate(dir.path());
+    plugin::loadToolkitTexts(dir.path());
     EXPECT_TRUE(localizer.isActive());
     EXPECT_EQ(localizer.languageIndex(), 1);
     EXPECT_EQ(localizer.text("Yes", "x"), "Sim!");
@@ -290,14 +292,14 @@ TEST_F(DataModuleTest, TranslationFileActivatesTheToolkitTexts)
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ini.write("[Only]\nYes=Ja\n");
     ini.close();
-    module->DataModuleCreate(dir.path()); // index 1 clamps to the one language present
+    plugin::loadToolkitTexts(dir.path()); // index 1 clamps to the one language present
     EXPECT_EQ(localizer.text("Yes", "x"), "Ja");
     localizer.reset();
 }
 
 TEST_F(DataModuleTest, SetEmpresaMakesTheCompanyCurrent)
 {
-    module->bindToHost(handle);
+    plugin::bindLibraryToHost(*module, handle);
     module->SetEmpresa(6);
     EXPECT_EQ(EmpresaAtual().toInt(), 6);
 }

@@ -1,8 +1,8 @@
 #include "est03/errors/Erro.h"
+#include "est03/plugin/Lifecycle.h"
 #include "est03/shell/DataModuleLibrary.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
-#include "est03/shell/Lifecycle.h"
 #include "est03/lookup/PesquisaGlobal.h"
 #include "est03/lookup/PesquisaGlobal2.h"
 #include "est03/lookup/PesquisaGlobal5.h"
@@ -14,7 +14,7 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/SilentAbort.h"
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/window/REstoqueGeral.h"
 
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PlantFixture.h"
@@ -27,6 +27,7 @@
 #include <QPushButton>
 
 using namespace vorna;
+using namespace vorna::est03::plugin;
 using namespace vorna::est03::shell;
 
 namespace {

@@ -29,20 +29,28 @@ TEST(StockGroupings, EveryNameARowHoldsIsInItsTemplates)
             SCOPED_TRACE(QStringLiteral("grouping %1, report type %2").arg(g.index).arg(tipo).toStdString());
             vorna::report::Report r(g.layoutPath(tipo));
             EXPECT_NO_THROW(r.element<vorna::report::Label>(QStringLiteral("lblTitulo")));
-            if (g.detail)
+            if (g.detail) {
                 EXPECT_EQ(r.body().detail->name(), nameOf(g.detail));
-            for (const BoxList &list : {g.analytic, g.addressed})
-                if (list)
+            }
+            for (const BoxList &list : {g.analytic, g.addressed}) {
+                if (list) {
                     EXPECT_NO_THROW(r.element<vorna::report::SubReport>(nameOf(list.element))) << list.element;
-            if (g.listTitle)
+                }
+            }
+            if (g.listTitle) {
                 EXPECT_NO_THROW(r.element<vorna::report::Label>(nameOf(g.listTitle)));
-            if (g.productColumns)
+            }
+            if (g.productColumns) {
                 for (const char *column : {"capSifColuna", "fldCodigoSif", "capDataValidade", "fldDataValidade",
-                                           "capDiasProducao", "fldQtdeDias", "capDiasValidade", "fldDiasValidade"})
+                                           "capDiasProducao", "fldQtdeDias", "capDiasValidade", "fldDiasValidade"}) {
                     EXPECT_NO_THROW(r.element(nameOf(column))) << column;
-            if (g.chamberAddress)
-                for (const char *label : {"lblEmpresa", "lblEndereco", "lblUsuario"})
+                }
+            }
+            if (g.chamberAddress) {
+                for (const char *label : {"lblEmpresa", "lblEndereco", "lblUsuario"}) {
                     EXPECT_NO_THROW(r.element<vorna::report::Label>(nameOf(label))) << label;
+                }
+            }
         }
     }
 }
@@ -63,11 +71,14 @@ TEST(StockGroupings, EveryQueryARowNamesIsAMemberWithTheClausesItsKeysSwitch)
             EXPECT_EQ(member->kind, kind);
             EXPECT_EQ(member->master, nameOf(g.mainQuery));
             const QString text = StockQueries::templateText(member->name);
-            for (const MasterKey &key : g.keys)
-                for (const char *clause : {key.clause, key.noneClause})
-                    if (clause)
+            for (const MasterKey &key : g.keys) {
+                for (const char *clause : {key.clause, key.noneClause}) {
+                    if (clause) {
                         EXPECT_TRUE(text.contains(QStringLiteral("/*%1(I)*/").arg(nameOf(clause))))
                             << member->name.toStdString() << " lacks the clause " << clause;
+                    }
+                }
+            }
         }
     }
     // Thirty-nine members, each named by some grouping.

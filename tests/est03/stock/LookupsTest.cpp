@@ -4,8 +4,8 @@
 #include "est03/lookup/PesquisaGlobal5.h"
 #include "est03/lookup/PesquisaGlobal5Report.h"
 #include "est03/lookup/PesquisaMultiplaSelecao5.h"
+#include "est03/plugin/Lifecycle.h"
 #include "est03/shell/LibraryState.h"
-#include "est03/shell/Lifecycle.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/grid/QueryTableModel.h"
 
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         StockWindowTest::SetUp();
-        shell::loadLibrary();
+        plugin::loadLibrary();
         hostExec("INSERT INTO VORNA_VEN.LINHA VALUES (1, '101', 'Bovinos Resfriados')");
         hostExec("INSERT INTO VORNA_VEN.LINHA VALUES (2, '102', 'Bovinos Congelados')");
         hostExec("INSERT INTO VORNA_VEN.TIPO_CONSERVACAO VALUES (1, 'Resfriado')");
@@ -57,7 +57,7 @@ protected:
     {
         window.reset();
         if (shell::DataModule_Library())
-            shell::finalizeLibrary();
+            plugin::finalizeLibrary();
         StockWindowTest::TearDown();
     }
 

@@ -4,7 +4,7 @@
 // helpers that read a generated report's page model by the elements that printed it.
 
 #include "est03/shell/LibraryQuery.h"
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/window/REstoqueGeral.h"
 #include "platform/db/Query.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/Report.h"

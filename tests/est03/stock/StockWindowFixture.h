@@ -5,7 +5,7 @@
 // start-up has run, and active, so the focus moves as the user moves it.
 
 #include "est03/shell/LibraryQuery.h"
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/window/REstoqueGeral.h"
 
 #include "tests/support/ActiveWindow.h"
 #include "tests/support/PlantFixture.h"

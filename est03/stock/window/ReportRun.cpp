@@ -1,7 +1,7 @@
 // The stock window's side of the report run: its fields as a request, the run's refusals
 // told and the field at fault focused, what the run corrected written back, then preview or
 // print.
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/window/REstoqueGeral.h"
 
 #include "est03/frame/Preview.h"
 #include "est03/frame/RunProgress.h"

@@ -3,7 +3,7 @@
 // load (loadLibrary), syncDatabase with the host's handle, openStockReport as often as
 // wanted, finalizeLibrary once; nothing afterwards.
 
-namespace vorna::est03::shell {
+namespace vorna::est03::plugin {
 
 /// The load sequence: the state with its six instances in order, hidden and owned by the
 /// library's application object, Qt's own texts in the user's language, and the short date
@@ -30,4 +30,4 @@ bool clocksAgree(double serverDays, double localDays);
 /// QApplication.
 void finalizeLibrary();
 
-} // namespace vorna::est03::shell
+} // namespace vorna::est03::plugin

@@ -2,8 +2,8 @@
 // Only these functions are visible; no exception crosses them.
 #include "include/vorna/est03.h"
 
+#include "est03/plugin/Lifecycle.h"
 #include "est03/shell/LibraryState.h"
-#include "est03/shell/Lifecycle.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/SilentAbort.h"
@@ -61,7 +61,7 @@ constexpr const char *kNotStarted = "A biblioteca não foi iniciada (sem módulo
 __attribute__((constructor)) void onLoad()
 {
     try {
-        vorna::est03::shell::loadLibrary();
+        vorna::est03::plugin::loadLibrary();
     } catch (...) {
         // A failed start leaves the instances unset; the exports then report it.
     }
@@ -74,7 +74,7 @@ EST03_EXPORT void DBSync(Est03CallStatus *status, VornaDbHandle database, void *
     exported(status, [database] {
         if (!vorna::est03::shell::DataModule_Library())
             throw std::runtime_error(kNotStarted);
-        vorna::est03::shell::syncDatabase(database);
+        vorna::est03::plugin::syncDatabase(database);
     });
 }
 
@@ -84,14 +84,14 @@ EST03_EXPORT void Ex_F_REstoqueGeral(Est03CallStatus *status, unsigned char moda
     exported(status, [modal, &opened] {
         if (!vorna::est03::shell::DataModule_Library())
             throw std::runtime_error(kNotStarted);
-        opened = vorna::est03::shell::openStockReport(modal != 0);
+        opened = vorna::est03::plugin::openStockReport(modal != 0);
     });
     // The user has seen the clock warning; the caller learns that no window was shown.
     if (!opened && status)
-        writeFailure(*status, vorna::est03::shell::kServerClockWarning);
+        writeFailure(*status, vorna::est03::plugin::kServerClockWarning);
 }
 
 EST03_EXPORT void LibExit(void)
 {
-    exported(nullptr, [] { vorna::est03::shell::finalizeLibrary(); });
+    exported(nullptr, [] { vorna::est03::plugin::finalizeLibrary(); });
 }

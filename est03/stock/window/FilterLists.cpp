@@ -1,4 +1,4 @@
-#include "est03/stock/FilterLists.h"
+#include "est03/stock/window/FilterLists.h"
 
 #include <QStringList>
 

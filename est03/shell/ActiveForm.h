@@ -4,9 +4,9 @@
 
 #include <QString>
 
-namespace vorna::est03::frame {
+namespace vorna::est03::shell {
 
 extern QString NomeFormAtivo;
 extern bool FormCriado;
 
-} // namespace vorna::est03::frame
+} // namespace vorna::est03::shell

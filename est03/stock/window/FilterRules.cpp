@@ -2,7 +2,7 @@
 // the chamber-address panel, the product-class cycle, the periods, the base date, the product
 // mix, the grouping of addressed labels, the memos where Enter moves on, the stock age.
 
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/window/REstoqueGeral.h"
 
 #include "est03/stock/StockGroupings.h"
 #include "est03/stock/StockLookups.h"

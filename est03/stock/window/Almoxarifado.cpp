@@ -1,6 +1,6 @@
 // The warehouse filter at start-up: the company's default warehouse and its check.
 
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/window/REstoqueGeral.h"
 
 #include "est03/stock/StockLookups.h"
 #include "platform/text/Formats.h"

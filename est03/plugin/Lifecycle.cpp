@@ -1,20 +1,23 @@
-#include "est03/shell/Lifecycle.h"
+#include "est03/plugin/Lifecycle.h"
 
 #include "est03/errors/Erro.h"
 #include "est03/lookup/PesquisaGlobal.h"
 #include "est03/lookup/PesquisaGlobal2.h"
 #include "est03/lookup/PesquisaGlobal5.h"
 #include "est03/lookup/PesquisaGlobal5Report.h"
+#include "est03/plugin/LibraryLanguage.h"
 #include "est03/shell/DataModuleLibrary.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/window/REstoqueGeral.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LibraryApplication.h"
 
 #include <memory>
 
-namespace vorna::est03::shell {
+namespace vorna::est03::plugin {
+
+using namespace shell;
 
 namespace {
 
@@ -38,8 +41,8 @@ void loadLibrary()
 {
     ui::LibraryApplication &app = application();
     app.setApplicationName("est03");
-    libraryStateSlot() = std::make_unique<LibraryState>();
-    LibraryState &s = *libraryStateSlot();
+    installLibraryState(std::make_unique<LibraryState>());
+    LibraryState &s = *libraryState();
     s.pesquisaGlobal = app.createOwnedWindow<lookup::TF_PesquisaGlobal>();
     s.pesquisaGlobal2 = app.createOwnedWindow<lookup::TF_PesquisaGlobal2>();
     s.pesquisaGlobal5 = app.createOwnedWindow<lookup::TF_PesquisaGlobal5>();
@@ -47,6 +50,7 @@ void loadLibrary()
     s.erro = app.createOwnedWindow<errors::TF_Erro>();
     app.installQtTranslations();
     s.dataModule = new TDataModule_Library(app.mainWindow());
+    loadToolkitTexts();
     s.formats.shortDateFormat = QStringLiteral("dd/mm/yyyy");
     s.dataModule->Database1.setFormats(s.formats);
 }
@@ -60,7 +64,7 @@ void syncDatabase(const void *handle)
         else
             ui::showError(QString::fromUtf8(error.what()));
     });
-    DataModule_Library()->bindToHost(handle);
+    bindLibraryToHost(*DataModule_Library(), handle);
 }
 
 bool clocksAgree(double serverDays, double localDays)
@@ -70,7 +74,7 @@ bool clocksAgree(double serverDays, double localDays)
 
 bool openStockReport(bool modal)
 {
-    LibraryState &s = *libraryStateSlot();
+    LibraryState &s = *libraryState();
     auto *window = application().createOwnedWindow<stock::TF_REstoqueGeral>();
     s.estoqueGeral = window;
     double server = 0;
@@ -97,16 +101,16 @@ bool openStockReport(bool modal)
 
 void finalizeLibrary()
 {
-    if (LibraryState *s = libraryStateSlot().get()) {
+    if (LibraryState *s = libraryState()) {
         destroy(s->pesquisaGlobal);
         destroy(s->pesquisaGlobal2);
         destroy(s->pesquisaGlobal5);
         destroy(s->pesquisaGlobal5Report);
         destroy(s->erro);
         destroy(s->dataModule);
-        libraryStateSlot().reset();
+        releaseLibraryState();
     }
     application().finalize();
 }
 
-} // namespace vorna::est03::shell
+} // namespace vorna::est03::plugin

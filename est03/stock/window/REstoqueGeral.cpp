@@ -1,10 +1,10 @@
-#include "est03/stock/REstoqueGeral.h"
+#include "est03/stock/window/REstoqueGeral.h"
 
 #include "est03/frame/FormParts.h"
 #include "est03/shell/LibraryQuery.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
-#include "est03/stock/FilterLookups.h"
+#include "est03/stock/window/FilterLookups.h"
 #include "est03/stock/StockGroupings.h"
 #include "est03/stock/StockRun.h"
 #include "platform/db/Database.h"
