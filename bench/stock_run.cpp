@@ -117,9 +117,12 @@ bool programAgainstReplay(const QString &plantPath, Plant &plant, const QString 
         const est03::stock::StockGrouping &g = est03::stock::stockGrouping(index);
         const QString pdf = dir.filePath(QStringLiteral("g%1.pdf").arg(g.index));
         const std::vector<std::string> statements = statementsOf(plant, g.index, pdf);
-        const QStringList args = {QStringLiteral("--db"), plantPath, QStringLiteral("--grouping"),
+        // Every warehouse, as the request of the replayed run: the program's own default is the
+        // session company's warehouse.
+        const QStringList args = {QStringLiteral("--db"), plantPath, QStringLiteral("--warehouse"), QStringLiteral("0"),
+                                  QStringLiteral("--grouping"),
                                   QString::number(g.index), QStringLiteral("--pdf"), pdf, QStringLiteral("--quiet")};
-        kept &= bench::run({.title = QStringLiteral("est03 --grouping %1 (%2), synthetic, every company: the program "
+        kept &= bench::run({.title = QStringLiteral("est03 --grouping %1 (%2), synthetic, every company and warehouse: the program "
                                                     "against the bare replay of its %3 statements")
                                          .arg(g.index)
                                          .arg(QString::fromUtf8(g.caption))
@@ -143,16 +146,17 @@ bool programAgainstReplay(const QString &plantPath, Plant &plant, const QString 
 // from the request, and a cancel's time once pages come.
 void firstPageAndCancel(Plant &plant)
 {
-    std::vector<double> firstPage, cancel;
+    std::vector<double> prepared, firstPage, cancel;
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer clock;
         clock.start();
         est03::stock::StockRun run(plant.list, QStringLiteral("Data_Base"));
         run.setSnapshotFromMainQuery(true);
         est03::stock::StockRequest request;
-        request.filtros.tipoRelatorio = 0; // analytic, every company, grouping by line
+        request.filtros.tipoRelatorio = 0; // analytic, every company and warehouse, grouping by line
         if (run.check(request) || run.prepare(request))
             std::exit(1);
+        prepared.push_back(clock.elapsed() / 1000.0);
         report::Report &report = run.report();
         report::BackgroundRun background;
         QEventLoop loop;
@@ -175,9 +179,10 @@ void firstPageAndCancel(Plant &plant)
         cancel.push_back(stop.elapsed() / 1000.0);
         run.releaseReadSnapshot();
     }
-    std::printf("analytic, every company, by line: first page after %.3f s (median; min %.3f s); a cancel ends "
-                "the run in %.3f s (median; max %.3f s)\n",
-                bench::medianOf(firstPage), bench::minimumOf(firstPage), bench::medianOf(cancel),
+    std::printf("analytic, every company and warehouse, by line: main query open after %.3f s, first page after "
+                "%.3f s (medians; min %.3f s); a cancel ends the run in %.3f s (median; max %.3f s)\n",
+                bench::medianOf(prepared), bench::medianOf(firstPage), bench::minimumOf(firstPage),
+                bench::medianOf(cancel),
                 *std::max_element(cancel.begin(), cancel.end()));
 }
 

@@ -214,9 +214,11 @@ void TF_Preview::runPagesChanged()
 {
     if (!m_run)
         return;
-    const int shown = ui.ppViewer1->absolutePageNo();
+    // The viewer reads the pages made as they grow: the page shown is the box's when the box
+    // has named one.
+    const int shown = int(ui.NumEdit1->value());
     ui.ppViewer1->documentChanged();
-    if (ui.ppViewer1->absolutePageNo() != shown)
+    if (ui.ppViewer1->absolutePageNo() != shown && shown == 0)
         ppViewer1PageChange();
     else
         fitPageBox();

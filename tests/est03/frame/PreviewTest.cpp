@@ -671,6 +671,7 @@ TEST_F(PreviewOfARun, ShowsThePagesMadeWhileTheRunGoesOnThenTheFinalCount)
         EXPECT_TRUE(preview.windowState() & Qt::WindowMaximized);
         EXPECT_EQ(viewer()->pageCount(), made);
         EXPECT_EQ(viewer()->absolutePageNo(), 1);
+        EXPECT_EQ(child<TNumEdit>("NumEdit1")->value(), 1) << "the page box names the page shown";
         EXPECT_EQ(status(), QStringLiteral("Página 1 de %1…").arg(made));
         EXPECT_TRUE(cancelar()->isVisible());
         EXPECT_TRUE(cancelar()->isEnabled());
