@@ -1,45 +1,41 @@
 #include "est03/stock/OwnConnection.h"
 
+#include "est03/shell/LibraryQuery.h"
+#include "est03/shell/UVorna.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseList.h"
-#include "platform/db/Query.h"
 #include "platform/db/Session.h"
 
 namespace vorna::est03::stock {
 
 namespace {
 
-// The session's company lives in the session (a package's state): a new one starts at the
-// default company, so it is handed over.
-double companyOf(db::DatabaseList &list, const QString &name)
+// A place whose one database is bound to the connection while it lives.
+struct BoundPlace
 {
-    db::Query q(list, name);
-    q.setSql({QStringLiteral("select VORNA.PKG_VORNA.Get_Empresa EMPRESA from dual")});
-    q.open();
-    return q.fieldByName(QStringLiteral("EMPRESA")).asFloat();
-}
+    explicit BoundPlace(db::Connection *connection)
+    {
+        database.bind(connection);
+    }
+    db::DatabaseList list;
+    db::Database database{list, QStringLiteral("OWN")};
+    shell::DatabasePlace place{&list, QStringLiteral("OWN")};
+};
 
 } // namespace
 
 OwnConnection::OwnConnection(db::Connection &from)
 {
     db::Session &session = db::Session::defaultSession();
-    const QString name = QStringLiteral("OWN");
-    double company = 0;
-    {
-        db::DatabaseList list;
-        db::Database source(list, name);
-        source.bind(&from);
-        company = companyOf(list, name);
-    }
+    // The session's company lives in the session (a package's state): a new one starts at
+    // the default company, so it is handed over.
+    const QVariant company = shell::EmpresaAtual(BoundPlace(&from).place);
     m_connection = session.openAnother(from);
     try {
-        db::DatabaseList list;
-        db::Database own(list, name);
-        own.bind(m_connection);
-        db::Query set(list, name);
+        BoundPlace own(m_connection);
+        shell::LibraryQuery set(own.place);
         set.setSql({QStringLiteral("BEGIN VORNA.PKG_VORNA.SET_EMPRESA(:empresa); END;")});
-        set.paramByName(QStringLiteral("empresa")).setAsFloat(company);
+        set.paramByName(QStringLiteral("empresa")).setAsFloat(company.toDouble());
         set.execSql();
     } catch (...) {
         session.closeConnection(m_connection);

@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -115,6 +116,8 @@ protected:
     report::Report &Prepara(bool emSegundoPlano);
     /// Preview or print with the run on the window's own connection and thread.
     void Imprime_VisualizaAqui(QObject *sender);
+    /// A preview window of this one, published as previewAtual while executa shows it.
+    void Visualiza(const std::function<void(frame::TF_Preview &)> &executa);
     /// Tells a refusal of the run as the window tells it, gives the focus to the field at
     /// fault when it can take it, and ends the command with the silent abort.
     [[noreturn]] void Recusa(const StockRefusal &recusa);

@@ -123,12 +123,10 @@ void TF_REstoqueGeral::Imprime_Visualiza(QObject *sender)
         geracao.start([&relatorio](report::PageSink &paginas, report::RunControl &controle) {
             relatorio.generateTo(paginas, &controle);
         });
-        // Released on every way out, also when showing the report fails; the run ends
-        // (cancelled when the preview closes first) before the window goes.
-        const auto preview = std::make_unique<frame::TF_Preview>(this);
-        m_preview = preview.get();
-        const auto despublica = qScopeGuard([this] { m_preview = nullptr; });
-        preview->Execute(geracao, relatorio.documentName(), relatorio.allowPrintToFile());
+        // The run ends (cancelled when the preview closes first) before the window goes.
+        Visualiza([&](frame::TF_Preview &preview) {
+            preview.Execute(geracao, relatorio.documentName(), relatorio.allowPrintToFile());
+        });
     } else {
         relatorio.setDeviceType(report::DeviceType::Printer);
         frame::printWithProgress(this, relatorio, report::applicationPrinter(), true);
@@ -142,14 +140,21 @@ void TF_REstoqueGeral::Imprime_VisualizaAqui(QObject *sender)
     if (sender == B_Visualiza) {
         relatorio.setDeviceType(report::DeviceType::Screen);
         relatorio.setAllowPrintToFile(true);
-        const auto preview = std::make_unique<frame::TF_Preview>(this);
-        m_preview = preview.get();
-        const auto despublica = qScopeGuard([this] { m_preview = nullptr; });
-        preview->Execute(relatorio);
+        Visualiza([&relatorio](frame::TF_Preview &preview) { preview.Execute(relatorio); });
     } else {
         relatorio.setDeviceType(report::DeviceType::Printer);
         relatorio.print();
     }
+}
+
+// The preview, published while it runs and released on every way out, also when showing the
+// report fails.
+void TF_REstoqueGeral::Visualiza(const std::function<void(frame::TF_Preview &)> &executa)
+{
+    const auto preview = std::make_unique<frame::TF_Preview>(this);
+    m_preview = preview.get();
+    const auto despublica = qScopeGuard([this] { m_preview = nullptr; });
+    executa(*preview);
 }
 
 report::Report &TF_REstoqueGeral::PreparaRelatorio()
