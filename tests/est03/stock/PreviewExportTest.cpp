@@ -11,7 +11,10 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace stocktest;
 using vorna::est03::frame::saveFileChooser;
@@ -105,6 +108,29 @@ TEST_F(PreviewExport, ABaseDateNamesTheFile)
     inPreview([&](QWidget *preview) { trigger(preview, "ExportarPdf1"); });
     ASSERT_EQ(proposals.size(), 1);
     EXPECT_TRUE(proposals[0].endsWith(" 2026-11-30.pdf")) << proposals[0].toStdString();
+}
+
+TEST_F(PreviewExport, PrintingToAFileProposesTheSameName)
+{
+    choose(0, 1);
+    QString proposed;
+    bool asked = false;
+    inPreview([&](QWidget *preview) {
+        // The watcher answers one window at a time: the print dialog over the preview is
+        // answered here.
+        QTimer::singleShot(0, preview, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            asked = dialog != nullptr;
+            if (!dialog)
+                return;
+            if (auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename")))
+                proposed = fileName->text();
+            dialog->reject();
+        });
+        trigger(preview, "Imprime1");
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(proposed, QDir::home().filePath("Estoque Físico por Linha de Produto (Sintético) 2026-12-15.pdf"));
 }
 
 TEST(ExportFileBase, KeepsOnlyWhatAFileNameHolds)
