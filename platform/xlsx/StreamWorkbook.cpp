@@ -343,6 +343,7 @@ void StreamWorkbook::setFilter(int headerRow, int lastColumn)
 void StreamWorkbook::fitColumnsFrom(int row)
 {
     m_writer->m_fitFrom = row;
+    m_writer->m_lengths.clear(); // the rows written so far are above it
 }
 
 void StreamWorkbook::close()

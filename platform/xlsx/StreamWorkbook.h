@@ -65,7 +65,8 @@ public:
     /// over columns 0 to lastColumn; set when the sheet is finished.
     void setFilter(int headerRow, int lastColumn);
     /// Columns fit their longest text from `row` down (title rows above the table do not
-    /// widen them); until called, from row 0.
+    /// widen them); until called, from row 0. Called before that row is written: what was
+    /// measured on the rows above is dropped.
     void fitColumnsFrom(int row);
 
     /// Finishes the last sheet, writes the workbook and renames it over the target. Throws
