@@ -157,6 +157,12 @@ struct GroupState
     std::vector<FieldValue> lastRow; // per total: a data field's value on the group's last row
 };
 
+bool hasFooter(const GroupState &state)
+{
+    const report::Band *footer = state.layout->group->footer.get();
+    return footer && footer->isVisible();
+}
+
 class SheetWriter
 {
 public:
@@ -316,7 +322,7 @@ void SheetWriter::writeMainSheet(xlsx::StreamWorkbook &book)
             }
         if (!first)
             for (size_t g = groups.size(); g-- > breaking;)
-                if (!groups[g].layout->totals.empty() || groups[g].layout->group->footer)
+                if (hasFooter(groups[g]))
                     writeTotals(book, row++, groups[g]);
         for (size_t g = breaking; g < groups.size(); ++g) {
             startGroup(groups[g]);
@@ -335,9 +341,9 @@ void SheetWriter::writeMainSheet(xlsx::StreamWorkbook &book)
     }
     if (!first)
         for (size_t g = groups.size(); g-- > 0;)
-            if (groups[g].layout->group->footer)
+            if (hasFooter(groups[g]))
                 writeTotals(book, row++, groups[g]);
-    if (m_report.body().summary)
+    if (m_report.body().summary && m_report.body().summary->isVisible())
         writeTotals(book, row++, summary);
 }
 
