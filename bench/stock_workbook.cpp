@@ -10,6 +10,7 @@
 #include "host/database/HostFunctions.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseList.h"
+#include "platform/db/Query.h"
 #include "platform/db/Session.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/xlsx/XlsxError.h"
@@ -67,9 +68,15 @@ int measure(const QString &plantPath, qint64 boxes)
             return 1;
         }
         const double written = clock.elapsed() / 1000.0;
-        std::printf("%lld boxes: main query open in %.1f s; workbook written in %.1f s (%.1f MB); peak memory %.1f MB "
-                    "before the workbook, %.1f MB after\n",
-                    boxes, prepared, written, QFileInfo(path).size() / 1e6, before / 1024.0, peakKib() / 1024.0);
+        const long after = peakKib();
+        // The boxes in stock, each a row of "Caixas": the report's count.
+        qint64 listed = 0;
+        db::Query &main = run.mainQuery();
+        for (main.first(); !main.eof(); main.next())
+            listed += main.fieldByName(QStringLiteral("CAIXAS")).asInteger();
+        std::printf("plant of %lld boxes, %lld in stock: main query open in %.1f s; workbook written in %.1f s "
+                    "(%.1f MB); peak memory %.1f MB before the workbook, %.1f MB after\n",
+                    boxes, listed, prepared, written, QFileInfo(path).size() / 1e6, before / 1024.0, after / 1024.0);
         std::fflush(stdout);
     }
     db::Session::defaultSession().closeConnection(connection);
