@@ -187,10 +187,24 @@ private:
     void startGroup(GroupState &state);
     void accumulate(GroupState &state);
     void writeTotals(xlsx::StreamWorkbook &book, int row, const GroupState &state);
+    // Per line of the main query: a cancel asked for stops here, and the line is counted for
+    // whoever follows the control's progress.
+    void nextLine() const
+    {
+        if (!m_control)
+            return;
+        m_control->check();
+        m_control->noteRecord();
+    }
     void check() const
     {
         if (m_control)
             m_control->check();
+    }
+    void restartCount() const
+    {
+        if (m_control)
+            m_control->restartRecords();
     }
 
     StockRun &m_run;
@@ -310,8 +324,9 @@ void SheetWriter::writeMainSheet(xlsx::StreamWorkbook &book)
     startGroup(summary);
 
     bool first = true;
+    restartCount();
     for (m_main.first(); !m_main.eof(); m_main.next()) {
-        check();
+        nextLine();
         // The outermost group that breaks on this row: it and the groups inside it close
         // (innermost first) and start again (outermost first).
         size_t breaking = groups.size();
@@ -408,8 +423,9 @@ void SheetWriter::writeBoxesSheet(xlsx::StreamWorkbook &book)
         lists.push_back(grouping.addressed.query);
     std::vector<CellType> boxTypes;
     int row = 1;
+    restartCount();
     for (m_main.first(); !m_main.eof(); m_main.next()) {
-        check();
+        nextLine();
         for (const char *list : lists) {
             db::Query &boxes = m_run.queries().openAnalytic(QLatin1String(list));
             report::QueryCursor box(boxes);

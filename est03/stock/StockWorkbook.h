@@ -19,7 +19,8 @@ class StockRun;
 
 /// The report workbook of a prepared run (after StockRun::prepare, also after its report was
 /// generated): writes path (beside-and-rename), checking control (may be null) per row so a
-/// cancel throws report::RunCancelled and leaves no file. Throws xlsx::XlsxError when the file
+/// cancel throws report::RunCancelled and leaves no file. The control's recordsRead() counts
+/// the main query's lines of the pass under way (the grouping's sheet, then "Caixas"). Throws xlsx::XlsxError when the file
 /// cannot be written, db::DbError when a query fails. Not while the run's report is being
 /// generated: both move the run's queries.
 void writeStockWorkbook(StockRun &run, const QString &path, report::RunControl *control = nullptr);

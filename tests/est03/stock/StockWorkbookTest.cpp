@@ -134,7 +134,12 @@ TEST_P(StockWorkbookCases, HoldsTheReportsLinesTotalsAndBoxes)
     vorna::report::Report &report = run->report();
     const vorna::report::ReportDocument &doc = report.generate();
     const QString path = dir.filePath("stock.xlsx");
-    vorna::est03::stock::writeStockWorkbook(*run, path);
+    vorna::report::RunControl control;
+    vorna::est03::stock::writeStockWorkbook(*run, path, &control);
+    int lines = 0;
+    for (run->mainQuery().first(); !run->mainQuery().eof(); run->mainQuery().next())
+        ++lines;
+    EXPECT_EQ(control.recordsRead(), lines) << "the last pass counted every line";
 
     xlsxread::Properties properties;
     const std::vector<xlsxread::Sheet> sheets = xlsxread::readXlsx(path, &properties);
