@@ -368,11 +368,13 @@ void SheetWriter::writeBoxesSheet(xlsx::StreamWorkbook &book)
 {
     const StockGrouping &grouping = m_run.grouping();
     book.addSheet(word(words::boxesSheet));
+    // A key of the line: the fields a heading's label stands before ("Família: 1 CARNE
+    // BOVINA" one column "Família"), or a text or date column of the line.
     struct Key
     {
-        const report::DataField *field;
         QString caption;
-        CellType type;
+        std::vector<const report::DataField *> fields;
+        CellType type; // of a key of one field; a key of several is their text
     };
     std::vector<Key> keys;
     const auto isBoxField = [](const QString &field) {
@@ -381,32 +383,38 @@ void SheetWriter::writeBoxesSheet(xlsx::StreamWorkbook &book)
                 return true;
         return false;
     };
-    const auto known = [&keys](const QString &field) {
-        for (const Key &k : keys)
-            if (k.field->field().compare(field, Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
+    QStringList taken;
+    const auto take = [&](const report::DataField *field) {
+        if (isBoxField(field->field()) || taken.contains(field->field(), Qt::CaseInsensitive))
+            return false;
+        taken << field->field();
+        return true;
     };
     for (const report::TableGroup &g : table.groups) {
-        QString label; // the label before a field captions it ("Linha")
+        bool labelled = false; // the last key began at a label
         for (const report::TextElement *e : g.header) {
             if (e->kind() == report::Element::Kind::Label) {
-                label = static_cast<const report::Label *>(e)->text().simplified();
+                QString caption = static_cast<const report::Label *>(e)->text().simplified();
+                if (caption.endsWith(u':'))
+                    caption.chop(1);
+                keys.push_back({caption, {}, {}});
+                labelled = true;
                 continue;
             }
             const auto *field = static_cast<const report::DataField *>(e);
-            if (isBoxField(field->field()) || known(field->field()))
+            if (!take(field))
                 continue;
-            keys.push_back({field, label.isEmpty() ? field->field() : label,
-                            typeOf(field->displayFormat(), m_main.findField(field->field()))});
-            label.clear();
+            if (!labelled)
+                keys.push_back({field->field(), {}, {}});
+            keys.back().fields.push_back(field);
+            keys.back().type = typeOf(field->displayFormat(), m_main.findField(field->field()));
         }
     }
+    std::erase_if(keys, [](const Key &k) { return k.fields.empty(); });
     for (size_t c = 0; c < table.columns.size(); ++c) {
         const report::DataField *field = table.columns[c].field;
-        if (m_types[c].kind == CellType::Kind::Number || isBoxField(field->field()) || known(field->field()))
-            continue;
-        keys.push_back({field, table.columns[c].caption, m_types[c]});
+        if (m_types[c].kind != CellType::Kind::Number && take(field))
+            keys.push_back({table.columns[c].caption, {field}, m_types[c]});
     }
 
     int column = 0;
@@ -441,8 +449,19 @@ void SheetWriter::writeBoxesSheet(xlsx::StreamWorkbook &book)
             for (boxes.first(); !boxes.eof(); boxes.next()) {
                 check();
                 int c = 0;
-                for (const Key &k : keys)
-                    writeCell(book, row, c++, m_cursor.value(k.field->field()), k.type);
+                for (const Key &k : keys) {
+                    if (k.fields.size() == 1) {
+                        writeCell(book, row, c++, m_cursor.value(k.fields.front()->field()), k.type);
+                        continue;
+                    }
+                    QStringList parts;
+                    for (const report::DataField *f : k.fields)
+                        if (const QString text = textOfElement(*f).simplified(); !text.isEmpty())
+                            parts << text;
+                    if (!parts.isEmpty())
+                        book.writeText(row, c, parts.join(u' '));
+                    ++c;
+                }
                 for (size_t b = 0; b < std::size(kBoxColumns); ++b)
                     writeCell(book, row, c++, box.value(QLatin1String(kBoxColumns[b].field)), boxTypes[b]);
                 book.writeText(row, c, word(box.value(QStringLiteral("CODIGO_CAMARA")).isNull() ? words::no : words::yes));
