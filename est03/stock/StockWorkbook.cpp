@@ -166,8 +166,10 @@ bool hasFooter(const GroupState &state)
 class SheetWriter
 {
 public:
+    /// After the page header's hook ran: the table reads the columns as it left them.
     SheetWriter(StockRun &run, report::RunControl *control)
-        : m_run(run)
+        : m_table(report::templateTable(run.report().body()))
+        , m_run(run)
         , m_report(run.report())
         , m_main(run.mainQuery())
         , m_cursor(m_main)
@@ -178,9 +180,8 @@ public:
     void writeMainSheet(xlsx::StreamWorkbook &book);
     void writeBoxesSheet(xlsx::StreamWorkbook &book);
 
-    report::TemplateTable table;
-
 private:
+    const report::TemplateTable m_table;
     QString textOfElement(const report::TextElement &e) const;
     QString breakKey(const report::Group &group) const;
     QString heading(const report::TableGroup &group) const;
@@ -307,20 +308,20 @@ void SheetWriter::writeMainSheet(xlsx::StreamWorkbook &book)
     ++row;
     const int headerRow = row;
     book.fitColumnsFrom(headerRow);
-    for (size_t c = 0; c < table.columns.size(); ++c) {
-        const report::TableColumn &column = table.columns[c];
+    for (size_t c = 0; c < m_table.columns.size(); ++c) {
+        const report::TableColumn &column = m_table.columns[c];
         book.writeText(headerRow, int(c) + 1, column.caption, true);
         m_types.push_back(typeOf(column.field->displayFormat(), m_main.findField(column.field->field())));
     }
     book.freezeRowsAbove(headerRow + 1);
-    book.setFilter(headerRow, int(table.columns.size()));
+    book.setFilter(headerRow, int(m_table.columns.size()));
     row = headerRow + 1;
 
-    std::vector<GroupState> groups(table.groups.size());
+    std::vector<GroupState> groups(m_table.groups.size());
     for (size_t g = 0; g < groups.size(); ++g)
-        groups[g].layout = &table.groups[g];
+        groups[g].layout = &m_table.groups[g];
     GroupState summary;
-    summary.layout = &table.summary;
+    summary.layout = &m_table.summary;
     startGroup(summary);
 
     bool first = true;
@@ -345,8 +346,8 @@ void SheetWriter::writeMainSheet(xlsx::StreamWorkbook &book)
                 book.writeText(row++, 0, groups[g].heading, true);
         }
         first = false;
-        for (size_t c = 0; c < table.columns.size(); ++c) {
-            const report::DataField &field = *table.columns[c].field;
+        for (size_t c = 0; c < m_table.columns.size(); ++c) {
+            const report::DataField &field = *m_table.columns[c].field;
             writeCell(book, row, int(c) + 1, m_cursor.value(field.field()), m_types[c], field.blankWhenZero());
         }
         ++row;
@@ -390,7 +391,7 @@ void SheetWriter::writeBoxesSheet(xlsx::StreamWorkbook &book)
         taken << field->field();
         return true;
     };
-    for (const report::TableGroup &g : table.groups) {
+    for (const report::TableGroup &g : m_table.groups) {
         bool labelled = false; // the last key began at a label
         for (const report::TextElement *e : g.header) {
             if (e->kind() == report::Element::Kind::Label) {
@@ -411,10 +412,10 @@ void SheetWriter::writeBoxesSheet(xlsx::StreamWorkbook &book)
         }
     }
     std::erase_if(keys, [](const Key &k) { return k.fields.empty(); });
-    for (size_t c = 0; c < table.columns.size(); ++c) {
-        const report::DataField *field = table.columns[c].field;
+    for (size_t c = 0; c < m_table.columns.size(); ++c) {
+        const report::DataField *field = m_table.columns[c].field;
         if (m_types[c].kind != CellType::Kind::Number && take(field))
-            keys.push_back({table.columns[c].caption, {field}, m_types[c]});
+            keys.push_back({m_table.columns[c].caption, {field}, m_types[c]});
     }
 
     int column = 0;
@@ -489,7 +490,6 @@ void writeStockWorkbook(StockRun &run, const QString &path, report::RunControl *
     const report::DocumentInfo &info = r.documentInfo();
     xlsx::StreamWorkbook book(path, {info.title, info.subject, info.author});
     SheetWriter writer(run, control);
-    writer.table = report::templateTable(r.body());
     writer.writeMainSheet(book);
     const StockGrouping &grouping = run.grouping();
     if (run.request().filtros.tipoRelatorio == 0 && grouping.hasLists())
