@@ -1,5 +1,6 @@
 #include "cli/batch/BatchOptions.h"
 
+#include "est03/stock/FilterSets.h"
 #include "est03/stock/StockGroupings.h"
 
 #include <QDir>
@@ -17,135 +18,61 @@ namespace vorna::cli {
 
 namespace {
 
-// A value the option cannot take: the message names the option and the value.
-struct BadValue
-{
-    QString message;
-};
-
-QString integer(const QString &option, const QString &value)
-{
-    bool ok = false;
-    value.toLongLong(&ok);
-    if (!ok)
-        throw BadValue{option + ": not a whole number: " + value};
-    return value;
-}
+using est03::stock::BadOption;
+using OptionRule = est03::stock::OptionRule<BatchOptions>;
 
 int intIn(const QString &option, const QString &value, int first, int last)
 {
     bool ok = false;
     const int n = value.toInt(&ok);
     if (!ok || n < first || n > last)
-        throw BadValue{option + QStringLiteral(": expected %1 to %2: ").arg(first).arg(last) + value};
+        throw BadOption{option + QStringLiteral(": expected %1 to %2: ").arg(first).arg(last) + value};
     return n;
 }
 
-int choice(const QString &option, const QString &value, const QStringList &choices)
-{
-    const qsizetype i = choices.indexOf(value);
-    if (i < 0)
-        throw BadValue{option + ": expected " + choices.join('|') + ": " + value};
-    return int(i);
-}
-
-QDate date(const QString &option, const QString &value)
-{
-    for (const char *format : {"yyyy-MM-dd", "dd/MM/yyyy"}) {
-        const QDate d = QDate::fromString(value, QString::fromLatin1(format));
-        if (d.isValid())
-            return d;
-    }
-    throw BadValue{option + ": not a date (YYYY-MM-DD or DD/MM/YYYY): " + value};
-}
-
-QStringList list(const QString &value)
-{
-    QStringList items;
-    for (const QString &item : value.split(','))
-        if (!item.trimmed().isEmpty())
-            items << item.trimmed();
-    return items;
-}
-
-std::array<bool, 4> classes(const QString &option, const QString &value)
-{
-    static const QStringList names = {"tendal", "desossa", "miudos", "subproduto"};
-    std::array<bool, 4> chosen{};
-    for (const QString &item : list(value))
-        chosen[std::size_t(choice(option, item.toLower(), names))] = true;
-    if (chosen == std::array<bool, 4>{})
-        throw BadValue{option + ": at least one of " + names.join(',')};
-    return chosen;
-}
-
-struct OptionRule
-{
-    const char *name;
-    int values;
-    std::function<void(BatchOptions &, const QString &option, const QStringList &values)> set;
-};
-
-// An option holding a code typed into a field.
-OptionRule code(const char *name, std::optional<QString> BatchOptions::*field)
-{
-    return {name, 1, [field](BatchOptions &o, const QString &n, const QStringList &v) { o.*field = integer(n, v[0]); }};
-}
-
-// An option holding a text field's text as given: a part of a chamber position, which the
-// report compares with the same part of the address's description ("A", "01").
-OptionRule textField(const char *name, std::optional<QString> BatchOptions::*field)
-{
-    return {name, 1, [field](BatchOptions &o, const QString &, const QStringList &v) { o.*field = v[0]; }};
-}
-
-OptionRule flag(const char *name, std::function<void(BatchOptions &)> set)
+OptionRule flag(const char *name, void (*set)(BatchOptions &))
 {
     return {name, 0, [set](BatchOptions &o, const QString &, const QStringList &) { set(o); }};
 }
 
+// The program's own options; the filters' are the window's (FilterOptions.h).
 const std::vector<OptionRule> &optionRules()
 {
     using O = BatchOptions;
     using V = const QStringList &;
     using N = const QString &;
-    static const std::vector<OptionRule> table = {
-        {"--db", 1, [](O &o, N, V v) { o.databasePath = v[0]; }},
-        code("--company", &O::company),
-        code("--warehouse", &O::warehouse),
-        code("--line", &O::line),
-        code("--chamber", &O::chamber),
-        code("--contract", &O::contract),
-        code("--conservation", &O::conservation),
-        code("--product", &O::product),
-        code("--mix", &O::mix),
-        {"--sif", 1, [](O &o, N, V v) { o.sif = list(v[0]); }},
-        {"--species", 1, [](O &o, N, V v) { o.species = list(v[0]); }},
-        {"--lots", 1, [](O &o, N, V v) { o.lots = list(v[0]); }},
-        {"--classes", 1, [](O &o, N n, V v) { o.classes = classes(n, v[0]); }},
-        {"--base-date", 1, [](O &o, N n, V v) { o.baseDate = date(n, v[0]); }},
-        {"--production", 2, [](O &o, N n, V v) { o.production = {date(n, v[0]), date(n, v[1])}; }},
-        {"--packing", 2, [](O &o, N n, V v) { o.packing = {date(n, v[0]), date(n, v[1])}; }},
-        {"--age", 2, [](O &o, N n, V v) { o.age = {integer(n, v[0]), integer(n, v[1])}; }},
-        flag("--available-only", [](O &o) { o.availableOnly = true; }),
-        {"--blocked", 1, [](O &o, N n, V v) { o.blocked = choice(n, v[0], {"list", "hide", "only"}); }},
-        {"--grouping", 1, [](O &o, N n, V v) { o.grouping = intIn(n, v[0], 0, int(est03::stock::stockGroupings().size()) - 1); }},
-        flag("--analytic", [](O &o) { o.reportType = 0; }),
-        flag("--synthetic", [](O &o) { o.reportType = 1; }),
-        {"--order", 1, [](O &o, N n, V v) { o.order = choice(n, v[0], {"code", "description"}); }},
-        flag("--split-addressed", [](O &o) { o.splitAddressed = true; }),
-        code("--address", &O::address),
-        textField("--street", &O::street),
-        textField("--column", &O::column),
-        textField("--level", &O::level),
-        textField("--apt", &O::apt),
-        {"--language", 1, [](O &o, N n, V v) { o.language = intIn(n, v[0], 1, 3); }},
-        {"--pdf", 1, [](O &o, N, V v) { o.pdfPath = v[0]; }},
-        {"--xlsx", 1, [](O &o, N, V v) { o.xlsxPath = v[0]; }},
-        {"--rows", 1, [](O &o, N, V v) { o.rowsPath = v[0]; }},
-        flag("--quiet", [](O &o) { o.quiet = true; }),
-    };
+    static const std::vector<OptionRule> table = [] {
+        std::vector<OptionRule> rules = {
+            {"--db", 1, [](O &o, N, V v) { o.databasePath = v[0]; }},
+            {"--preset", 1, [](O &o, N, V v) { o.preset = v[0]; }},
+            {"--language", 1, [](O &o, N n, V v) { o.language = intIn(n, v[0], 1, 3); }},
+            {"--pdf", 1, [](O &o, N, V v) { o.pdfPath = v[0]; }},
+            {"--xlsx", 1, [](O &o, N, V v) { o.xlsxPath = v[0]; }},
+            {"--rows", 1, [](O &o, N, V v) { o.rowsPath = v[0]; }},
+            flag("--quiet", [](O &o) { o.quiet = true; }),
+        };
+        for (const auto &filter : est03::stock::filterOptionRules())
+            rules.push_back({filter.name, filter.values, [set = filter.set](O &o, N n, V v) { set(o, n, v); }});
+        return rules;
+    }();
     return table;
+}
+
+// A saved filter set, read before the options given so that they win.
+void startFromPreset(BatchOptions &o, const QStringList &args)
+{
+    const qsizetype at = args.indexOf(QStringLiteral("--preset"));
+    if (at < 0 || at + 1 >= args.size())
+        return;
+    const QString name = args[at + 1];
+    const std::optional<QStringList> words = est03::stock::FilterSets::load(name);
+    if (!words)
+        throw BadOption{QStringLiteral("--preset: no saved filter set named \"%1\"").arg(name)};
+    try {
+        est03::stock::readFilterOptions(*words, o);
+    } catch (const BadOption &bad) {
+        throw BadOption{QStringLiteral("--preset %1: %2").arg(name, bad.message)};
+    }
 }
 
 // The options that exclude or need one another, once all are read.
@@ -162,30 +89,30 @@ bool sameFile(const QString &a, const QString &b)
 void checkTogether(const BatchOptions &o, const QSet<QString> &given)
 {
     if (o.databasePath.isEmpty())
-        throw BadValue{QStringLiteral("--db FILE is required")};
+        throw BadOption{QStringLiteral("--db FILE is required")};
     if (o.pdfPath.isEmpty() && o.xlsxPath.isEmpty() && o.rowsPath.isEmpty())
-        throw BadValue{QStringLiteral("nada a gravar: informe --pdf ARQUIVO, --xlsx ARQUIVO, --rows ARQUIVO ou mais de um")};
+        throw BadOption{QStringLiteral("nada a gravar: informe --pdf ARQUIVO, --xlsx ARQUIVO, --rows ARQUIVO ou mais de um")};
     // One file for two outputs would be written twice, the later over the earlier.
     const std::pair<const char *, const QString *> outputs[] = {
         {"--pdf", &o.pdfPath}, {"--xlsx", &o.xlsxPath}, {"--rows", &o.rowsPath}};
     for (size_t a = 0; a < std::size(outputs); ++a)
         for (size_t b = a + 1; b < std::size(outputs); ++b)
             if (!outputs[a].second->isEmpty() && sameFile(*outputs[a].second, *outputs[b].second))
-                throw BadValue{QStringLiteral("%1 e %2 indicam o mesmo arquivo: %3")
-                                   .arg(QLatin1String(outputs[a].first), QLatin1String(outputs[b].first), *outputs[a].second)};
+                throw BadOption{QStringLiteral("%1 e %2 indicam o mesmo arquivo: %3")
+                                    .arg(QLatin1String(outputs[a].first), QLatin1String(outputs[b].first), *outputs[a].second)};
     if (given.contains("--analytic") && given.contains("--synthetic"))
-        throw BadValue{QStringLiteral("--analytic and --synthetic exclude each other")};
+        throw BadOption{QStringLiteral("--analytic and --synthetic exclude each other")};
     const bool position = o.street || o.column || o.level || o.apt;
     if (o.address && position)
-        throw BadValue{QStringLiteral("--address excludes --street, --column, --level and --apt")};
+        throw BadOption{QStringLiteral("--address excludes --street, --column, --level and --apt")};
     const est03::stock::StockGrouping &chamberAddress = est03::stock::chamberAddressGrouping();
     const bool byChamberAddress = est03::stock::stockGrouping(o.grouping).chamberAddress;
     if ((o.address || position) && !byChamberAddress)
-        throw BadValue{QStringLiteral("an address or position needs --grouping %1 (%2)")
+        throw BadOption{QStringLiteral("an address or position needs --grouping %1 (%2)")
                            .arg(chamberAddress.index)
                            .arg(QString::fromUtf8(chamberAddress.caption))};
     if (o.splitAddressed && (o.reportType != 0 || byChamberAddress))
-        throw BadValue{QStringLiteral("--split-addressed needs --analytic and a grouping other than %1")
+        throw BadOption{QStringLiteral("--split-addressed needs --analytic and a grouping other than %1")
                            .arg(chamberAddress.index)};
 }
 
@@ -198,6 +125,7 @@ std::optional<BatchOptions> parseBatchOptions(const QStringList &args, QString *
     BatchOptions options;
     QSet<QString> given;
     try {
+        startFromPreset(options, args);
         for (qsizetype i = 0; i < args.size(); ++i) {
             const QString &name = args[i];
             if (name == "--help" || name == "-h") {
@@ -207,18 +135,18 @@ std::optional<BatchOptions> parseBatchOptions(const QStringList &args, QString *
             const auto rule = std::find_if(optionRules().begin(), optionRules().end(),
                                            [&name](const OptionRule &s) { return name == QLatin1String(s.name); });
             if (rule == optionRules().end())
-                throw BadValue{"unknown option: " + name};
+                throw BadOption{"unknown option: " + name};
             if (given.contains(name))
-                throw BadValue{name + " given twice"};
+                throw BadOption{name + " given twice"};
             given.insert(name);
             if (i + rule->values >= args.size())
-                throw BadValue{name + QStringLiteral(" needs %1 value(s)").arg(rule->values)};
+                throw BadOption{name + QStringLiteral(" needs %1 value(s)").arg(rule->values)};
             const QStringList values = args.mid(i + 1, rule->values);
             rule->set(options, name, values);
             i += rule->values;
         }
         checkTogether(options, given);
-    } catch (const BadValue &bad) {
+    } catch (const BadOption &bad) {
         *error = bad.message;
         return std::nullopt;
     }
@@ -265,6 +193,8 @@ Database:
   --db FILE               the plant database (SQLite)
 
 Filters (codes as typed into the window: 0 all; -1 none for chamber and contract):
+  --preset NAME           start from the filter set saved under NAME in the window
+                          ("Filtros" menu); the options given win
   --company N             Empresa
   --warehouse N           Almoxarifado (default: the company's default warehouse; 0 all)
   --line N                Linha de Produto

@@ -9,6 +9,7 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include <QDir>
 #include <QInputDialog>
 #include <QMenu>
 #include <QPainter>
@@ -112,9 +113,23 @@ TF_Preview::TF_Preview(QWidget *owner)
     widenInPanel(ui.AdrockComboBox1, ui.AdrockComboBox1->minimumWidth(), ui.Panel3,
                  ui.Panel3->minimumWidth(), ui.AdrockComboBox1->sizeHint().width());
 
+    auto *exportMenu = new QMenu(this);
+    exportMenu->setObjectName(QStringLiteral("MenuExportar"));
+    exportMenu->addAction(ui.ExportarPdf1);
+    exportMenu->addAction(ui.ExportarExcel1);
+    ui.B_Exportar->setMenu(exportMenu);
+    ui.B_Exportar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui.B_Exportar->setIconSize(QSize(24, 24));
+    // Shown once the owner says what it writes (setExports).
+    ui.B_Exportar->hide();
+    ui.ExportarPdf1->setVisible(false);
+    ui.ExportarExcel1->setVisible(false);
+
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(ui.Imprime1);
+    PopupMenu1->addAction(ui.ExportarPdf1);
+    PopupMenu1->addAction(ui.ExportarExcel1);
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(ui.IrParaPagina1);
     PopupMenu1->addAction(ui.Zoom1);
@@ -122,7 +137,7 @@ TF_Preview::TF_Preview(QWidget *owner)
     PopupMenu1->addAction(ui.Sair1);
     // The shortcuts work anywhere in the window, with or without the menu.
     addActions({ui.Imprime1, ui.IrParaPagina1, ui.Zoom1, ui.Sair1, ui.Localizar1,
-                ui.LocalizarProxima1});
+                ui.LocalizarProxima1, ui.ExportarPdf1, ui.ExportarExcel1});
 
     // The page box has the focus when the window shows; its entering generates the pages.
     ui.NumEdit1->setFocus();
@@ -162,9 +177,20 @@ void TF_Preview::connectHandlers()
     connect(ui.IrParaPagina1, &QAction::triggered, this, guard([this](bool) { ui.NumEdit1->setFocus(); }));
     connect(ui.Zoom1, &QAction::triggered, this, guard([this](bool) { ui.AdrockComboBox1->setFocus(); }));
     connect(ui.Sair1, &QAction::triggered, this, guard([this](bool) { ui.B_Sair->click(); }));
+    connect(ui.ExportarPdf1, &QAction::triggered, this, guard([this](bool) { exportar(ExportKind::Pdf); }));
+    connect(ui.ExportarExcel1, &QAction::triggered, this,
+            guard([this](bool) { exportar(ExportKind::Workbook); }));
     connect(ui.Localizar1, &QAction::triggered, this, guard([this](bool) { LocalizarClick(); }));
     connect(ui.LocalizarProxima1, &QAction::triggered, this,
             guard([this](bool) { LocalizarProximaClick(); }));
+}
+
+void TF_Preview::setExports(PreviewExports exports)
+{
+    m_exports = std::move(exports);
+    ui.ExportarPdf1->setVisible(bool(m_exports.writePdf));
+    ui.ExportarExcel1->setVisible(bool(m_exports.writeWorkbook));
+    ui.B_Exportar->setVisible(m_exports.writePdf || m_exports.writeWorkbook);
 }
 
 void TF_Preview::Execute(report::Report &report)
@@ -239,8 +265,11 @@ void TF_Preview::showRunning(bool running)
 {
     ui.B_Cancelar->setVisible(running);
     ui.B_Cancelar->setEnabled(running);
-    ui.B_Imprime->setEnabled(!running);
-    ui.Imprime1->setEnabled(!running);
+    // Printing and exporting wait for the last page.
+    for (QWidget *button : {static_cast<QWidget *>(ui.B_Imprime), static_cast<QWidget *>(ui.B_Exportar)})
+        button->setEnabled(!running);
+    for (QAction *action : {ui.Imprime1, ui.ExportarPdf1, ui.ExportarExcel1})
+        action->setEnabled(!running);
     if (running)
         setCursor(Qt::BusyCursor);
     else
@@ -291,14 +320,43 @@ void TF_Preview::B_ImprimeClick()
         if (m_run->running())
             return;
         const report::PageSource &pages = m_run->pages();
-        printer().setDocName(m_documentName);
-        if (!report::choosePrinter(printer(), pages.pageCount(), m_allowPrintToFile, this))
+        printer().setDocName(m_exports.fileBase.isEmpty() ? m_documentName : m_exports.fileBase);
+        if (!report::choosePrinter(printer(), pages.pageCount(), m_allowPrintToFile, this,
+                                   proposedFile(QStringLiteral("pdf"))))
             return;
+        if (printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty())
+            rememberExportFolder(printer().outputFileName());
         runWithProgress(this, QStringLiteral("Imprimindo…"),
                         [&](report::RunControl &control) { report::paintPages(pages, printer(), &control); });
     } else if (m_report) {
         printWithProgress(this, *m_report, printer(), true);
     }
+}
+
+QString TF_Preview::proposedFile(const QString &suffix) const
+{
+    if (m_exports.fileBase.isEmpty())
+        return {};
+    return QDir(lastExportFolder()).filePath(m_exports.fileBase + u'.' + suffix);
+}
+
+void TF_Preview::exportar(ExportKind kind)
+{
+    const bool pdf = kind == ExportKind::Pdf;
+    const auto &write = pdf ? m_exports.writePdf : m_exports.writeWorkbook;
+    if (!write || runGoesOn())
+        return;
+    const QString suffix = pdf ? QStringLiteral("pdf") : QStringLiteral("xlsx");
+    const QString path = saveFileChooser()(this, ui.B_Exportar->toolTip(), proposedFile(suffix),
+                                           pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("Excel (*.xlsx)"));
+    if (path.isEmpty())
+        return;
+    rememberExportFolder(path);
+    const bool written = runWithProgress(this, pdf ? QStringLiteral("Gravando o arquivo PDF…")
+                                                   : QStringLiteral("Gravando a planilha…"),
+                                         [&](report::RunControl &control) { write(path, control); });
+    if (written)
+        ui.L_Status->setText(QStringLiteral("Arquivo gravado: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TF_Preview::SpeedButton3Click()

@@ -2,9 +2,11 @@
 // TF_Preview: the library's report preview. A maximised modal window around the page
 // viewer, with exit and print buttons, paging buttons around a page box, a zoom list, a
 // status line, a right-click menu with shortcuts, keyboard paging from the page box, and
-// find text (Ctrl+F, F3 for the next match). Over a run in the background it opens at once
-// and shows the pages as they come, with a button that stops the run.
+// find text (Ctrl+F, F3 for the next match), and Exportar to a PDF file or a workbook of the
+// report shown. Over a run in the background it opens at once and shows the pages as they
+// come, with a button that stops the run.
 
+#include "est03/frame/PreviewExport.h"
 #include "ui_Preview.h"
 
 #include <QDialog>
@@ -43,6 +45,10 @@ public:
     /// print job takes documentName; allowPrintToFile as the report's.
     void Execute(report::BackgroundRun &run, const QString &documentName, bool allowPrintToFile = true);
 
+    /// What Exportar offers, and the name printing to a file proposes; set before Execute.
+    /// Without a writer Exportar is not shown.
+    void setExports(PreviewExports exports);
+
     /// The report has been generated since the window was last shown (over a run: the run
     /// has finished).
     bool executed() const { return Executed; }
@@ -72,6 +78,13 @@ private:
     void LocalizarProximaClick();
     void findText(const QString &text);
 
+    enum class ExportKind { Pdf, Workbook };
+    // Asks where (the last folder, a name from the title), then writes the file under the
+    // progress dialog and says where it went on the status line.
+    void exportar(ExportKind kind);
+    // The file printing to a file proposes: the export's name for a PDF in the last folder.
+    QString proposedFile(const QString &suffix) const;
+
     // The run's course: pages come, it ends (finished, failed or cancelled).
     void runPagesChanged();
     void runEnded();
@@ -96,6 +109,7 @@ private:
     int m_pageBoxWidth = 0;
     int m_pagePanelWidth = 0;
     QString m_findText;
+    PreviewExports m_exports;
 };
 
 } // namespace vorna::est03::frame

@@ -96,6 +96,16 @@ TF_Print_Form5::TF_Print_Form5(QWidget *owner)
 
 TF_Print_Form5::~TF_Print_Form5() = default;
 
+QToolButton *TF_Print_Form5::addToolButton(const char *objectName)
+{
+    QWidget *toolBar = B_Sair->parentWidget();
+    auto *row = qobject_cast<QBoxLayout *>(toolBar->layout());
+    QToolButton *button = makeToolButton(toolBar, objectName);
+    if (row)
+        row->insertWidget(row->indexOf(B_Sair), button);
+    return button;
+}
+
 // The guard wraps whatever handlers the derived window binds, now or later.
 void TF_Print_Form5::FormCreate()
 {

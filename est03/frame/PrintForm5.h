@@ -75,6 +75,9 @@ public:
     /// set-up button to it.
     void B_ConfiguraClick();
 
+    /// A toolbar button of a derived window's own, placed before Sair.
+    QToolButton *addToolButton(const char *objectName);
+
     /// Where a derived window puts its panels, below the toolbar.
     QVBoxLayout *bodyLayout() const { return m_body; }
 

@@ -71,6 +71,17 @@ report::Report &StockRun::report()
     return *m_report;
 }
 
+QString StockRun::title()
+{
+    const QString own = grouping().titleFor(m_request.filtros.tipoRelatorio);
+    return own.isEmpty() ? report().element<report::Label>(QStringLiteral("lblTitulo")).text() : own;
+}
+
+text::Days StockRun::stockMoment()
+{
+    return m_request.dataBase ? m_request.filtros.dataBase : shell::DataHoraServidor(m_place);
+}
+
 db::Query &StockRun::mainQuery()
 {
     if (!m_principal)

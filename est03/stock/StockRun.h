@@ -7,6 +7,7 @@
 
 #include "est03/shell/LibraryQuery.h"
 #include "est03/stock/StockRequest.h"
+#include "platform/text/DateTime.h"
 
 #include <QImage>
 #include <QString>
@@ -74,6 +75,12 @@ public:
     const StockGrouping &grouping() const;
     /// The report of the last prepare; throws DbError before one.
     report::Report &report();
+    /// The title the report's header prints, as a file of it is named; throws DbError
+    /// before a prepare.
+    QString title();
+    /// The moment the stock is of: the base date when one is in use, else the database's
+    /// clock now.
+    text::Days stockMoment();
     /// The grouping's main query of the last prepare; throws DbError before one.
     db::Query &mainQuery();
     /// The run's stock queries (the family and Q_Parametros).

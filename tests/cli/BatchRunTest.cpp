@@ -1,5 +1,6 @@
 // est03 as a scheduler runs it: the program on a small generated plant, its files read back
 // (the PDF through poppler, the workbook through openpyxl) and its exit statuses.
+#include "est03/stock/FilterSets.h"
 #include "host/database/SeedGenerator.h"
 #include "platform/text/DateTime.h"
 
@@ -161,6 +162,29 @@ TEST_F(BatchRunTest, RunsStopIsStatus2WithItsMessage)
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "est03: Período de Produção inválido!\n");
     EXPECT_FALSE(QFile::exists(file("r.pdf")));
+}
+
+// A filter set saved in the window runs as the options it holds; options given win, and a
+// name no set has is a bad command line.
+TEST_F(BatchRunTest, APresetRunsAsItsOptions)
+{
+    vorna::est03::stock::FilterSets::save("Por data, analítico", {"--grouping", "2", "--analytic", "--order", "description"});
+    const Outcome byPreset = run({"--db", plant(), "--preset", "Por data, analítico", "--pdf", file("p.pdf"), "--quiet"});
+    const Outcome byOptions = run({"--db", plant(), "--grouping", "2", "--analytic", "--order", "description",
+                                   "--pdf", file("o.pdf"), "--quiet"});
+    SKIP_WITHOUT_THE_RUN(byPreset);
+    EXPECT_EQ(byPreset.status, 0) << byPreset.err.toStdString();
+    EXPECT_EQ(byOptions.status, 0);
+    EXPECT_EQ(pdfLayoutText(file("p.pdf")), pdfLayoutText(file("o.pdf")));
+    EXPECT_TRUE(pdfLayoutText(file("p.pdf")).contains("Data de Produção (Analítico)"));
+
+    const Outcome synthetic = run({"--db", plant(), "--preset", "Por data, analítico", "--synthetic", "--pdf", file("s.pdf"), "--quiet"});
+    EXPECT_EQ(synthetic.status, 0) << synthetic.err.toStdString();
+    EXPECT_TRUE(pdfLayoutText(file("s.pdf")).contains("Data de Produção (Sintético)"));
+
+    const Outcome unknown = run({"--db", plant(), "--preset", "Nenhum", "--pdf", file("n.pdf")});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_TRUE(unknown.err.contains("no saved filter set named \"Nenhum\"")) << unknown.err.toStdString();
 }
 
 // A list line the run refuses is told and skipped; the report is written all the same, and

@@ -5,6 +5,7 @@
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
 #include "est03/stock/window/FilterLookups.h"
+#include "est03/stock/window/FilterSetsMenu.h"
 #include "est03/stock/StockGroupings.h"
 #include "est03/stock/StockRun.h"
 #include "platform/db/Database.h"
@@ -14,6 +15,8 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include <QHideEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vorna::est03::stock {
@@ -45,6 +48,10 @@ TF_REstoqueGeral::TF_REstoqueGeral(QWidget *owner)
     setTabChain();
     connectHandlers();
     new FilterLookups(*this);
+    QToolButton *filtros = addToolButton("B_Filtros");
+    filtros->setText(QStringLiteral("&Filtros"));
+    filtros->setToolTip(QStringLiteral("Salvar, carregar, renomear e excluir conjuntos de filtros"));
+    new FilterSetsMenu(*this, *filtros);
     setCommandHandlers([this](QObject *sender) { Imprime_Visualiza(sender); },
                        [this](QObject *sender) { Imprime_Visualiza(sender); });
 }
@@ -149,6 +156,20 @@ void TF_REstoqueGeral::FormShow()
     AlmoxarifadoPadrao(ui.edt_empresa->text());
     rgTipoRelatorioClick();
     ConfiguraPainelLote(shell::EmpresaAtual().toDouble());
+    // The opening of a new window brings the last filters back; a window shown again by the
+    // program starts over from its start-up values.
+    if (!m_filtrosRecuperados) {
+        m_filtrosRecuperados = true;
+        recuperaFiltros();
+    }
+}
+
+void TF_REstoqueGeral::hideEvent(QHideEvent *event)
+{
+    TF_Print_Form5::hideEvent(event);
+    // Minimised by the window system is no closing.
+    if (!event->spontaneous())
+        vorna::ui::guarded([this] { lembraFiltros(); });
 }
 
 } // namespace vorna::est03::stock

@@ -5,7 +5,9 @@
 // reset them while the user edits, and the filter state the report run fills and its queries
 // and band handlers read.
 
+#include "est03/frame/PreviewExport.h"
 #include "est03/frame/PrintForm5.h"
+#include "est03/stock/FilterOptions.h"
 #include "est03/stock/StockFilters.h"
 #include "est03/stock/StockRequest.h"
 #include "platform/db/DatabaseList.h"
@@ -101,12 +103,20 @@ public:
     bool quebraCamaraEndereco() const;
     /// The grouping's main query of the last PreparaRelatorio; throws DbError before one.
     db::Query &mainQuery();
+    /// The filters and report choice as option words read them (a filter set), and the
+    /// same given back to the fields as the user would: each code typed and left, so its
+    /// check runs and tells what it refuses.
+    FilterOptions opcoesFiltro() const;
+    void aplicaOpcoesFiltro(const FilterOptions &opcoes);
+
     /// The preview window while a preview runs, else nullptr.
     frame::TF_Preview *previewAtual() const { return m_preview; }
 
 protected:
     QString captionFor(int language) const override;
     void FormShow() override;
+    /// Closing keeps the filters for the next opening.
+    void hideEvent(QHideEvent *event) override;
 
     /// The preview and print commands: PreparaRelatorio, then the preview (sender
     /// B_Visualiza) or the printer with its dialog (any other sender).
@@ -116,6 +126,9 @@ protected:
     report::Report &Prepara(bool emSegundoPlano);
     /// Preview or print with the run on the window's own connection and thread.
     void Imprime_VisualizaAqui(QObject *sender);
+    /// What the preview of the report exports: its PDF file and its workbook, named after
+    /// the report's title and stock moment.
+    frame::PreviewExports Exportacoes(report::Report &relatorio);
     /// A preview window of this one, published as previewAtual while executa shows it.
     void Visualiza(const std::function<void(frame::TF_Preview &)> &executa);
     /// Tells a refusal of the run as the window tells it, gives the focus to the field at
@@ -125,6 +138,10 @@ protected:
     void AplicaPedido(const StockRequest &pedido);
 
 private:
+    // The filters of the last closing, kept in the user's settings and brought back.
+    void lembraFiltros() const;
+    void recuperaFiltros();
+
     void connectHandlers();
     void connectFilterRules();
     void connectKeyFilters();
@@ -155,6 +172,7 @@ private:
     std::unique_ptr<db::Database> m_banco;
     std::unique_ptr<StockRun> m_run;         // the window's run and its queries, on m_banco
     frame::TF_Preview *m_preview = nullptr;  // published while a preview runs
+    bool m_filtrosRecuperados = false;       // the last filters were brought back at the first showing
 };
 
 } // namespace vorna::est03::stock

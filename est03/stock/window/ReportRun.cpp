@@ -125,6 +125,7 @@ void TF_REstoqueGeral::Imprime_Visualiza(QObject *sender)
         });
         // The run ends (cancelled when the preview closes first) before the window goes.
         Visualiza([&](frame::TF_Preview &preview) {
+            preview.setExports(Exportacoes(relatorio));
             preview.Execute(geracao, relatorio.documentName(), relatorio.allowPrintToFile());
         });
     } else {
@@ -140,7 +141,10 @@ void TF_REstoqueGeral::Imprime_VisualizaAqui(QObject *sender)
     if (sender == B_Visualiza) {
         relatorio.setDeviceType(report::DeviceType::Screen);
         relatorio.setAllowPrintToFile(true);
-        Visualiza([&relatorio](frame::TF_Preview &preview) { preview.Execute(relatorio); });
+        Visualiza([this, &relatorio](frame::TF_Preview &preview) {
+            preview.setExports(Exportacoes(relatorio));
+            preview.Execute(relatorio);
+        });
     } else {
         relatorio.setDeviceType(report::DeviceType::Printer);
         relatorio.print();
@@ -155,6 +159,18 @@ void TF_REstoqueGeral::Visualiza(const std::function<void(frame::TF_Preview &)> 
     m_preview = preview.get();
     const auto despublica = qScopeGuard([this] { m_preview = nullptr; });
     executa(*preview);
+}
+
+// The files the preview writes of the report shown: made on the run's own database, which
+// still reads the moment the preview shows, on the worker of the export's progress.
+frame::PreviewExports TF_REstoqueGeral::Exportacoes(report::Report &relatorio)
+{
+    frame::PreviewExports exportacoes;
+    exportacoes.fileBase = frame::exportFileBase(m_run->title(), text::fromDays(m_run->stockMoment()).date());
+    exportacoes.writePdf = [&relatorio](const QString &arquivo, report::RunControl &controle) {
+        relatorio.writePdf(arquivo, &controle);
+    };
+    return exportacoes;
 }
 
 report::Report &TF_REstoqueGeral::PreparaRelatorio()

@@ -5,6 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/RunControl.h"
 
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
@@ -40,10 +41,16 @@ namespace {
 
 } // namespace
 
-bool choosePrinter(QPrinter &printer, int pageCount, bool allowPrintToFile, QWidget *parent)
+bool choosePrinter(QPrinter &printer, int pageCount, bool allowPrintToFile, QWidget *parent,
+                   const QString &proposedFile)
 {
     QPrintDialog dialog(&printer, parent);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, allowPrintToFile);
+    // The dialog makes its file name from the working folder and, on X11 only, the job's
+    // name; a printer that does not print to a file yet takes the one proposed instead.
+    if (allowPrintToFile && !proposedFile.isEmpty() && printer.outputFileName().isEmpty())
+        if (auto *fileName = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+            fileName->setText(proposedFile);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setMinMax(1, pageCount);
     if (dialog.exec() != QDialog::Accepted)

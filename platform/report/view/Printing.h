@@ -24,9 +24,10 @@ std::unique_ptr<QPrinter> newReportPrinter();
 QPrinter &applicationPrinter();
 
 /// The print dialog over pageCount pages: the page range and, when allowed, printing to a
-/// file. False when the user cancels it. Leaves no page range set when the user chose all
-/// pages. On the GUI thread only.
-bool choosePrinter(QPrinter &printer, int pageCount, bool allowPrintToFile, QWidget *parent = nullptr);
+/// file, where it proposes proposedFile when given. False when the user cancels it. Leaves
+/// no page range set when the user chose all pages. On the GUI thread only.
+bool choosePrinter(QPrinter &printer, int pageCount, bool allowPrintToFile, QWidget *parent = nullptr,
+                   const QString &proposedFile = {});
 
 /// Paints the pages in the printer's page range; without a dialog. Painting may go on
 /// another thread than the GUI's (Qt paints on a QPrinter from any thread). Printing to a
