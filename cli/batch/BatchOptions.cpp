@@ -10,6 +10,8 @@
 #include <algorithm>
 
 #include <functional>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace vorna::cli {
@@ -46,6 +48,7 @@ const std::vector<OptionRule> &optionRules()
             {"--language", 1, [](O &o, N n, V v) { o.language = intIn(n, v[0], 1, 3); }},
             {"--pdf", 1, [](O &o, N, V v) { o.pdfPath = v[0]; }},
             {"--xlsx", 1, [](O &o, N, V v) { o.xlsxPath = v[0]; }},
+            {"--rows", 1, [](O &o, N, V v) { o.rowsPath = v[0]; }},
             flag("--quiet", [](O &o) { o.quiet = true; }),
         };
         for (const auto &filter : est03::stock::filterOptionRules())
@@ -87,11 +90,16 @@ void checkTogether(const BatchOptions &o, const QSet<QString> &given)
 {
     if (o.databasePath.isEmpty())
         throw BadOption{QStringLiteral("--db FILE is required")};
-    if (o.pdfPath.isEmpty() && o.xlsxPath.isEmpty())
-        throw BadOption{QStringLiteral("nada a gravar: informe --pdf ARQUIVO, --xlsx ARQUIVO ou ambos")};
-    // One file for both would be written twice, the workbook over the report.
-    if (!o.pdfPath.isEmpty() && sameFile(o.pdfPath, o.xlsxPath))
-        throw BadOption{QStringLiteral("--pdf e --xlsx indicam o mesmo arquivo: ") + o.pdfPath};
+    if (o.pdfPath.isEmpty() && o.xlsxPath.isEmpty() && o.rowsPath.isEmpty())
+        throw BadOption{QStringLiteral("nada a gravar: informe --pdf ARQUIVO, --xlsx ARQUIVO, --rows ARQUIVO ou mais de um")};
+    // One file for two outputs would be written twice, the later over the earlier.
+    const std::pair<const char *, const QString *> outputs[] = {
+        {"--pdf", &o.pdfPath}, {"--xlsx", &o.xlsxPath}, {"--rows", &o.rowsPath}};
+    for (size_t a = 0; a < std::size(outputs); ++a)
+        for (size_t b = a + 1; b < std::size(outputs); ++b)
+            if (!outputs[a].second->isEmpty() && sameFile(*outputs[a].second, *outputs[b].second))
+                throw BadOption{QStringLiteral("%1 e %2 indicam o mesmo arquivo: %3")
+                                    .arg(QLatin1String(outputs[a].first), QLatin1String(outputs[b].first), *outputs[a].second)};
     if (given.contains("--analytic") && given.contains("--synthetic"))
         throw BadOption{QStringLiteral("--analytic and --synthetic exclude each other")};
     const bool position = o.street || o.column || o.level || o.apt;
@@ -174,7 +182,7 @@ QString groupingList()
 
 QString batchUsage()
 {
-    return QStringLiteral(R"(Usage: est03 --db FILE [filters] [report] (--pdf FILE | --xlsx FILE)...
+    return QStringLiteral(R"(Usage: est03 --db FILE [filters] [report] (--pdf FILE | --xlsx FILE | --rows FILE)...
 
 Renders the stock report "EST03 - Estoque Físico de Produto Acabado" without a display
 and without a window: the filters are what the window's fields would hold once typed and
@@ -225,7 +233,12 @@ Report:
 
 Output (at least one):
   --pdf FILE              the report
-  --xlsx FILE             the rows of the grouping's main query, a column per field
+  --xlsx FILE             the report as a workbook: a sheet named after the grouping with
+                          the title, the filters, the report's column captions, its lines
+                          with their group headings and totals (counts whole, kilograms
+                          with 3 decimals, dates as dates); an analytic report adds the
+                          sheet "Caixas", every box listed with the keys of its line
+  --rows FILE             the rows of the grouping's main query, a column per field
   --quiet                 no progress and no summary line (messages and errors still told)
 While it runs on a terminal, one line on standard error shows the pages made, the boxes
 listed so far and the time taken. At the end, unless --quiet, one line tells the pages, the

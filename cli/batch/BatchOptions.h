@@ -23,6 +23,7 @@ struct BatchOptions : est03::stock::FilterOptions
 
     int language = 1; // 1 Portuguese, 2 Spanish, 3 English
     QString pdfPath, xlsxPath;
+    QString rowsPath; // the main query's rows, a column per field (the window's spreadsheet export)
     bool quiet = false; // no progress line, no summary line; errors and messages still told
 };
 

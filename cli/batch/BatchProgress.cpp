@@ -97,15 +97,20 @@ QString progressText(int pages, long long rows, long long elapsedMs)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString summaryText(int pages, long long boxes, double kilograms, const QString &pdf, const QString &xlsx)
+QString summaryText(int pages, long long boxes, double kilograms, const QString &pdf, const QStringList &workbooks)
 {
     QString text;
     if (!pdf.isEmpty())
         text = whole(pages) + QStringLiteral(" páginas, ");
     text += whole(boxes) + QStringLiteral(" caixas, ") + numbers().toString(kilograms, 'f', 3) + QStringLiteral(" kg → ");
-    if (!pdf.isEmpty() && !xlsx.isEmpty())
-        return text + pdf + QStringLiteral(" e ") + xlsx;
-    return text + (pdf.isEmpty() ? xlsx : pdf);
+    QStringList files;
+    if (!pdf.isEmpty())
+        files << pdf;
+    for (const QString &w : workbooks)
+        if (!w.isEmpty())
+            files << w;
+    const QString last = files.takeLast();
+    return text + (files.isEmpty() ? last : files.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last);
 }
 
 bool ProgressLine::wanted(bool quiet)

@@ -40,8 +40,8 @@ QString progressText(int pages, long long rows, long long elapsedMs);
 
 /// "456 páginas, 109.375 caixas, 2.403.118,441 kg → linha.pdf": thousands with ".",
 /// the decimal comma, kilograms to the gram; the pages only when a report was written;
-/// both files named when both were.
-QString summaryText(int pages, long long boxes, double kilograms, const QString &pdf, const QString &xlsx);
+/// every file written named ("a e b", "a, b e c"), the PDF first.
+QString summaryText(int pages, long long boxes, double kilograms, const QString &pdf, const QStringList &workbooks);
 
 /// While it lives and shown is true, rewrites one line of standard error every 250 ms from
 /// a thread of its own; erases it on destruction, so that what follows starts on a clean line.

@@ -7,6 +7,7 @@
 #include "est03/shell/LibraryState.h"
 #include "est03/stock/StockGroupings.h"
 #include "est03/stock/StockRun.h"
+#include "est03/stock/StockWorkbook.h"
 #include "host/database/HostFunctions.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseList.h"
@@ -127,16 +128,18 @@ void renderReport(const BatchOptions &o, db::DatabaseList &databases, Outcome &o
         const ProgressLine progress(counters, ProgressLine::wanted(o.quiet));
         if (!o.pdfPath.isEmpty())
             run.report().writePdf(o.pdfPath);
-        if (!o.xlsxPath.isEmpty()) {
+        if (!o.xlsxPath.isEmpty())
+            est03::stock::writeStockWorkbook(run, o.xlsxPath);
+        if (!o.rowsPath.isEmpty()) {
             xlsx::Workbook workbook;
-            est03::frame::exportar_excel2(workbook, run.mainQuery(), o.xlsxPath);
+            est03::frame::exportar_excel2(workbook, run.mainQuery(), o.rowsPath);
         }
     }
     if (o.quiet)
         return;
     const Totals totals = totalsOf(run.mainQuery());
     std::fprintf(stderr, "%s\n",
-                 summaryText(counters.pages, totals.boxes, totals.kilograms, o.pdfPath, o.xlsxPath).toUtf8().constData());
+                 summaryText(counters.pages, totals.boxes, totals.kilograms, o.pdfPath, {o.xlsxPath, o.rowsPath}).toUtf8().constData());
 }
 
 BatchStatus runBound(db::Connection *handle, const BatchOptions &o)

@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"positionPartsAsText", "--grouping 14 --street A --column 01 --level 1 --apt 01",
                  [](O o) { return o.street == "A" && o.column == "01" && o.level == "1" && o.apt == "01"; }},
         GoodCase{"languageAndSpreadsheet", "--language 3 --xlsx rows.xlsx",
-                 [](O o) { return o.language == 3 && o.xlsxPath == "rows.xlsx" && o.pdfPath == "out.pdf"; }}),
+                 [](O o) { return o.language == 3 && o.xlsxPath == "rows.xlsx" && o.pdfPath == "out.pdf"; }},
+        GoodCase{"workbookAndRawRows", "--xlsx report.xlsx --rows raw.xlsx",
+                 [](O o) { return o.xlsxPath == "report.xlsx" && o.rowsPath == "raw.xlsx" && o.pdfPath == "out.pdf"; }}),
     [](const auto &p) { return std::string(p.param.name); });
 
 struct BadCase
@@ -126,6 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"noOutput", {"--db", "plant.db"}, "nada a gravar"},
         BadCase{"pdfAndXlsxOneFile", {"--db", "plant.db", "--pdf", "out/r.x", "--xlsx", "out/../out/r.x"},
                 "--pdf e --xlsx indicam o mesmo arquivo"},
+        BadCase{"workbookAndRowsOneFile", {"--db", "plant.db", "--xlsx", "out/r.xlsx", "--rows", "out/./r.xlsx"},
+                "--xlsx e --rows indicam o mesmo arquivo"},
+        BadCase{"pdfAndRowsOneFile", {"--db", "plant.db", "--pdf", "r.x", "--rows", "r.x"}, "--pdf e --rows indicam o mesmo arquivo"},
+        BadCase{"rowsTwice", bad("--rows a.xlsx --rows b.xlsx"), "--rows given twice"},
         BadCase{"unknownOption", bad("--colour red"), "unknown option: --colour"},
         BadCase{"missingValue", bad("--company"), "--company needs 1 value"},
         BadCase{"missingSecondDate", bad("--production 2026-10-01"), "--production needs 2 value"},
@@ -160,7 +166,7 @@ TEST(BatchHelp, StopsParsingAndDocumentsEveryOption)
          {"--db", "--company", "--warehouse", "--line", "--chamber", "--contract", "--conservation", "--product",
           "--mix", "--sif", "--species", "--lots", "--classes", "--base-date", "--production", "--packing", "--age",
           "--available-only", "--blocked", "--grouping", "--analytic", "--synthetic", "--order", "--split-addressed",
-          "--address", "--street", "--column", "--level", "--apt", "--language", "--pdf", "--xlsx", "--quiet"})
+          "--address", "--street", "--column", "--level", "--apt", "--language", "--pdf", "--xlsx", "--rows", "--quiet"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option) + ' ')) << option;
 }
 

@@ -198,10 +198,10 @@ TEST_F(BatchRunTest, RefusedListLineIsToldAndTheReportWritten)
     EXPECT_TRUE(QFile::exists(file("r.pdf")));
 }
 
-// The workbook holds the grouping's rows, typed; the PDF prints the same lines.
+// The raw rows' workbook holds the grouping's rows, typed; the PDF prints the same lines.
 TEST_F(BatchRunTest, PdfAndWorkbookOfOneRun)
 {
-    const Outcome r = run({"--db", plant(), "--grouping", "0", "--pdf", file("r.pdf"), "--xlsx", file("r.xlsx"), "--quiet"});
+    const Outcome r = run({"--db", plant(), "--grouping", "0", "--pdf", file("r.pdf"), "--rows", file("r.xlsx"), "--quiet"});
     SKIP_WITHOUT_THE_RUN(r);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
@@ -323,7 +323,7 @@ class BatchSummary : public BatchRunTest, public ::testing::WithParamInterface<S
 TEST_P(BatchSummary, TellsThePagesBoxesAndKilograms)
 {
     const SummaryCase &c = GetParam();
-    QStringList args = QStringList{"--db", plant(), "--pdf", file("s.pdf"), "--xlsx", file("s.xlsx")} + c.options;
+    QStringList args = QStringList{"--db", plant(), "--pdf", file("s.pdf"), "--rows", file("s.xlsx")} + c.options;
     const Outcome r = run(args);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_FALSE(r.err.contains('\r')) << "a progress line off a terminal";
@@ -372,6 +372,36 @@ TEST_F(BatchRunTest, SummaryNamesTheOneFileWritten)
                     .match(xlsx.err)
                     .hasMatch())
         << xlsx.err.toStdString();
+}
+
+// --xlsx writes the report's workbook: the grouping's sheet with the report's captions and,
+// for an analytic report, "Caixas" with a row per box the summary counts; --rows beside it
+// keeps the main query's rows; the summary names the three files.
+TEST_F(BatchRunTest, TheReportWorkbookBesideTheRawRows)
+{
+    const Outcome r = run({"--db", plant(), "--grouping", "5", "--analytic", "--pdf", file("c.pdf"), "--xlsx",
+                           file("c.xlsx"), "--rows", file("c-rows.xlsx")});
+    SKIP_WITHOUT_THE_RUN(r);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QRegularExpressionMatch summary =
+        QRegularExpression(QStringLiteral("^\\d+ páginas, ([\\d.]+) caixas, [\\d.]+,\\d{3} kg → ")
+                           + QRegularExpression::escape(file("c.pdf") + ", " + file("c.xlsx") + " e " + file("c-rows.xlsx"))
+                           + "\n$")
+            .match(r.err);
+    ASSERT_TRUE(summary.hasMatch()) << r.err.toStdString();
+
+    const std::vector<xlsxread::Sheet> book = xlsxread::readXlsx(file("c.xlsx"));
+    ASSERT_EQ(book.size(), 2u);
+    EXPECT_EQ(book[0].name, "por Câmara");
+    EXPECT_EQ(book[0].at(3, 1).value.toString(), "Produto");
+    EXPECT_EQ(book[0].at(3, 3).value.toString(), "Cx (Não Endereçadas)");
+    EXPECT_EQ(book[1].name, "Caixas");
+    EXPECT_EQ(QString::number(book[1].rowCount() - 1), QString(summary.captured(1)).remove('.'))
+        << "a row per box the report counts";
+    const std::vector<xlsxread::Sheet> rows = xlsxread::readXlsx(file("c-rows.xlsx"));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].name, "Relatório");
+    EXPECT_GE(column(rows[0], "CAIXAS"), 0);
 }
 
 // --quiet: nothing on standard error of a run that went well; a message is still told.

@@ -35,19 +35,27 @@ Sheet sheetOf(const QJsonObject &json)
     for (const QJsonValue c : json.value(u"cells").toArray()) {
         const QJsonObject o = c.toObject();
         sheet.cells.insert({o.value(u"row").toInt(), o.value(u"col").toInt()},
-                           Cell{o.value(u"type").toString(), o.value(u"value").toVariant(), o.value(u"format").toString()});
+                           Cell{o.value(u"type").toString(), o.value(u"value").toVariant(), o.value(u"format").toString(),
+                                o.value(u"bold").toBool()});
     }
     for (const QJsonValue w : json.value(u"widths").toArray()) {
         const QJsonObject o = w.toObject();
         for (int column = o.value(u"min").toInt(); column <= o.value(u"max").toInt(); ++column)
             sheet.widths.insert(column - 1, widthAsSet(o.value(u"width").toDouble()));
     }
+    sheet.freeze = json.value(u"freeze").toString();
+    sheet.filter = json.value(u"filter").toString();
     return sheet;
 }
 
 } // namespace
 
 std::vector<Sheet> readXlsx(const QString &path)
+{
+    return readXlsx(path, nullptr);
+}
+
+std::vector<Sheet> readXlsx(const QString &path, Properties *properties)
 {
     QProcess process;
     process.start(QStringLiteral(EST03_OPENPYXL_PYTHON), {QStringLiteral(EST03_READ_XLSX_SCRIPT), path});
@@ -58,6 +66,9 @@ std::vector<Sheet> readXlsx(const QString &path)
     std::vector<Sheet> sheets;
     for (const QJsonValue s : doc.object().value(u"sheets").toArray())
         sheets.push_back(sheetOf(s.toObject()));
+    if (properties)
+        *properties = {doc.object().value(u"title").toString(), doc.object().value(u"subject").toString(),
+                       doc.object().value(u"author").toString()};
     return sheets;
 }
 
