@@ -160,7 +160,7 @@ protected:
         plantDir = nullptr;
     }
 
-    // The analytic report of every warehouse, to both files; started, not waited for.
+    // The analytic report of every warehouse, to the PDF and the raw rows; started, not waited for.
     static std::unique_ptr<QProcess> start(const QString &db, const QString &pdf, const QString &xlsx,
                                            const QStringList &runAs = {})
     {
@@ -171,7 +171,7 @@ protected:
         // every run, so that one file is comparable with another.
         env.insert("QT_HASH_SEED", "0");
         p->setProcessEnvironment(env);
-        const QStringList args = {"--db", db, "--analytic", "--warehouse", "0", "--pdf", pdf, "--xlsx", xlsx};
+        const QStringList args = {"--db", db, "--analytic", "--warehouse", "0", "--pdf", pdf, "--rows", xlsx};
         if (!runAs.isEmpty()) { // another user, whose home is not the test's
             env.insert("HOME", QDir::tempPath());
             env.remove("XDG_RUNTIME_DIR");

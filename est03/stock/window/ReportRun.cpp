@@ -8,6 +8,7 @@
 #include "est03/stock/OwnConnection.h"
 #include "est03/stock/StockGroupings.h"
 #include "est03/stock/StockRun.h"
+#include "est03/stock/StockWorkbook.h"
 #include "platform/db/Database.h"
 #include "platform/db/Error.h"
 #include "platform/report/BackgroundRun.h"
@@ -169,6 +170,9 @@ frame::PreviewExports TF_REstoqueGeral::Exportacoes(report::Report &relatorio)
     exportacoes.fileBase = frame::exportFileBase(m_run->title(), text::fromDays(m_run->stockMoment()).date());
     exportacoes.writePdf = [&relatorio](const QString &arquivo, report::RunControl &controle) {
         relatorio.writePdf(arquivo, &controle);
+    };
+    exportacoes.writeWorkbook = [this](const QString &arquivo, report::RunControl &controle) {
+        writeStockWorkbook(*m_run, arquivo, &controle);
     };
     return exportacoes;
 }

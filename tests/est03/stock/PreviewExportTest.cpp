@@ -7,6 +7,7 @@
 #include "platform/report/view/PageViewer.h"
 #include "tests/support/ModalWatcher.h"
 #include "tests/support/PdfReader.h"
+#include "tests/support/XlsxReader.h"
 
 #include <QAction>
 #include <QDir>
@@ -96,6 +97,39 @@ TEST_F(PreviewExport, ThePdfOfThePreviewUnderTheTitleAndStockMomentInTheLastFold
     EXPECT_EQ(QFileInfo(proposals[1]).fileName(),
               "Estoque Físico por Data de Embalagem Produção (Analítico) 2026-12-15.pdf");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"linha.pdf"});
+}
+
+// The workbook of the report shown: its lines and, analytic, the boxes it lists. It is made
+// after the preview's run on the run's own connection, which still reads the preview's moment:
+// a box labelled meanwhile is in neither.
+TEST_F(PreviewExport, TheWorkbookOfThePreviewReadsThePreviewsMoment)
+{
+    choose(0, 0);
+    ui().Edt_Almoxarifado->setText("0"); // every warehouse
+    const QString file = dir.filePath("linha.xlsx");
+    answerSaveWith(file);
+    inPreview([&](QWidget *preview) {
+        exec("INSERT INTO \"VORNA_PCP.LOTE_ENTRADA\" (ID_LOTE_ENTRADA, TIPO_ETIQUETA, NUMERO_CAIXA, SEQUENCIAL_PRODUTO,"
+             " CODIGO_ALMOXARIFADO, PESO, QUANTIDADE, DATA_PRODUCAO, DATA_ETIQUETA)"
+             " SELECT 990001, 'E', 990001, P.SEQUENCIAL_PRODUTO, A.CODIGO_ALMOXARIFADO, 9.5, 1, :TODAY, :TODAY"
+             " FROM \"VORNA_VEN.PRODUTO\" P, \"VORNA_MAT.ALMOXARIFADO\" A"
+             " WHERE P.TIPO_CLASSIFICACAO = 'CSO' ORDER BY P.SEQUENCIAL_PRODUTO, A.CODIGO_ALMOXARIFADO LIMIT 1",
+             {plantToday()});
+        trigger(preview, "ExportarExcel1");
+    });
+    ASSERT_EQ(proposals.size(), 1);
+    EXPECT_EQ(proposals[0], QDir::home().filePath("Estoque Físico por Linha de Produto (Analítico) 2026-12-15.xlsx"));
+    const std::vector<xlsxread::Sheet> sheets = xlsxread::readXlsx(file);
+    ASSERT_EQ(sheets.size(), 2u);
+    EXPECT_EQ(sheets[0].name, "por Linha de Produto");
+    EXPECT_EQ(sheets[1].name, "Caixas");
+    bool labelledMeanwhile = false;
+    for (auto it = sheets[1].cells.cbegin(); it != sheets[1].cells.cend(); ++it)
+        labelledMeanwhile |= it.value().value.toString() == "990001" || it.value().value.toDouble() == 990001;
+    EXPECT_GT(sheets[1].rowCount(), 100);
+    EXPECT_FALSE(labelledMeanwhile);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM \"VORNA_PCP.LOTE_ENTRADA\" WHERE ID_LOTE_ENTRADA = 990001").toInt(), 1);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 // A base date is the moment the stock is of: the name carries it rather than today.
