@@ -128,8 +128,6 @@ TF_Preview::TF_Preview(QWidget *owner)
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     PopupMenu1->addAction(ui.Imprime1);
-    PopupMenu1->addAction(ui.ExportarPdf1);
-    PopupMenu1->addAction(ui.ExportarExcel1);
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(ui.IrParaPagina1);
     PopupMenu1->addAction(ui.Zoom1);
@@ -188,6 +186,10 @@ void TF_Preview::connectHandlers()
 void TF_Preview::setExports(PreviewExports exports)
 {
     m_exports = std::move(exports);
+    // The right-click menu carries them after Imprime once there is something to export.
+    const QList<QAction *> menu = PopupMenu1->actions();
+    if ((m_exports.writePdf || m_exports.writeWorkbook) && !menu.contains(ui.ExportarPdf1))
+        PopupMenu1->insertActions(menu.value(menu.indexOf(ui.Imprime1) + 1), {ui.ExportarPdf1, ui.ExportarExcel1});
     ui.ExportarPdf1->setVisible(bool(m_exports.writePdf));
     ui.ExportarExcel1->setVisible(bool(m_exports.writeWorkbook));
     ui.B_Exportar->setVisible(m_exports.writePdf || m_exports.writeWorkbook);
