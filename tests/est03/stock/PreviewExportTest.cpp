@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -76,6 +77,9 @@ TEST_F(PreviewExport, ThePdfOfThePreviewUnderTheTitleAndStockMomentInTheLastFold
     answerSaveWith(file);
     inPreview([&](QWidget *preview) {
         pagesShown = preview->findChild<vorna::report::PageViewer *>("ppViewer1")->pageCount();
+        EXPECT_TRUE(preview->findChild<QToolButton *>("B_Exportar")->isVisible());
+        EXPECT_TRUE(preview->findChild<QMenu *>("PopupMenu1")->actions().contains(
+            preview->findChild<QAction *>("ExportarExcel1")));
         trigger(preview, "ExportarPdf1");
         EXPECT_TRUE(preview->findChild<QLabel *>("L_Status")->text().contains("linha.pdf"));
     });
