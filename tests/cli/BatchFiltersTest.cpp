@@ -218,6 +218,12 @@ TEST_P(BatchFilterTable, HoldsWhatTheWindowHolds)
     user::fill(*window, *options);
     expectSameRequest(window->pedido(), built);
     EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // A filter set of the same options, loaded into a new window, holds it too.
+    open();
+    window->aplicaOpcoesFiltro(*options);
+    expectSameRequest(window->pedido(), built);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 using W = const StockRequest &;
