@@ -42,6 +42,8 @@ void loadLibrary()
     ui::LibraryApplication &app = application();
     app.setApplicationName("est03");
     installLibraryState(std::make_unique<LibraryState>());
+    // The catalogue before any window: each one starts in the active language.
+    followLibraryLanguage(app.mainWindow());
     LibraryState &s = *libraryState();
     s.pesquisaGlobal = app.createOwnedWindow<lookup::TF_PesquisaGlobal>();
     s.pesquisaGlobal2 = app.createOwnedWindow<lookup::TF_PesquisaGlobal2>();
@@ -111,6 +113,7 @@ void finalizeLibrary()
         releaseLibraryState();
     }
     application().finalize();
+    leaveLibraryLanguage();
 }
 
 } // namespace vorna::est03::plugin

@@ -32,6 +32,7 @@ TF_REstoqueGeral::TF_REstoqueGeral(QWidget *owner)
     setObjectName(QStringLiteral("F_REstoqueGeral"));
     auto *body = new QWidget(this);
     ui.setupUi(body);
+    m_corpo = body;
     bodyLayout()->addWidget(body);
     // The descriptions of the codes (marked "descricao" in the form) show in bold navy.
     for (QLabel *label : body->findChildren<QLabel *>())
@@ -71,7 +72,30 @@ db::Database &TF_REstoqueGeral::bancoDaJanela(db::Connection *conexao)
 
 QString TF_REstoqueGeral::captionFor(int) const
 {
-    return QStringLiteral("EST03 - Estoque Físico de Produto Acabado");
+    return QCoreApplication::translate("StockWindow", "EST03 - Estoque Físico de Produto Acabado");
+}
+
+// A description label shows either the form's own text (such as "<Todos>"), which follows
+// the language, or what a lookup wrote there, which is data and stays.
+void TF_REstoqueGeral::retranslateForm(int)
+{
+    if (!m_corpo)
+        return; // the base's constructor: the form is not made yet
+    static const char *const kPadrao = "textoPadrao";
+    QList<QPair<QLabel *, QString>> escritas;
+    for (QLabel *label : m_corpo->findChildren<QLabel *>()) {
+        if (!label->property("descricao").toBool())
+            continue;
+        const QVariant padrao = label->property(kPadrao);
+        if (padrao.isValid() && label->text() != padrao.toString())
+            escritas.append({label, label->text()});
+    }
+    ui.retranslateUi(m_corpo);
+    for (QLabel *label : m_corpo->findChildren<QLabel *>())
+        if (label->property("descricao").toBool())
+            label->setProperty(kPadrao, label->text());
+    for (const auto &[label, texto] : escritas)
+        label->setText(texto);
 }
 
 // The chain that Tab and Enter follow: the filter column top to bottom, then the panels

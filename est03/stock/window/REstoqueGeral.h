@@ -106,6 +106,9 @@ public:
 
 protected:
     QString captionFor(int language) const override;
+    /// The form's texts again (uic's retranslateUi) from the active catalogue, keeping the
+    /// descriptions the lookups wrote and the choices made.
+    void retranslateForm(int language) override;
     void FormShow() override;
 
     /// The preview and print commands: PreparaRelatorio, then the preview (sender
@@ -151,6 +154,7 @@ private:
     /// background: the same queries either way. Binds it to the connection when it is not.
     db::Database &bancoDaJanela(db::Connection *conexao = nullptr);
 
+    QWidget *m_corpo = nullptr;              // the form under the toolbar (ui's top widget)
     db::DatabaseList m_bancos;               // the window's own list: its one database
     std::unique_ptr<db::Database> m_banco;
     std::unique_ptr<StockRun> m_run;         // the window's run and its queries, on m_banco
