@@ -7,6 +7,7 @@
 #include "platform/report/Elements.h"
 #include "platform/report/Report.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <chrono>
@@ -91,7 +92,7 @@ void countWhileGenerating(est03::stock::StockRun &run, RunCounters &counters)
 QString progressText(int pages, long long rows, long long elapsedMs)
 {
     const long long seconds = elapsedMs / 1000;
-    return QStringLiteral("%1 páginas, %2 caixas, %3:%4")
+    return QCoreApplication::translate("Batch", "%1 páginas, %2 caixas, %3:%4")
         .arg(whole(pages), whole(rows))
         .arg(seconds / 60)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
@@ -101,10 +102,10 @@ QString summaryText(int pages, long long boxes, double kilograms, const QString 
 {
     QString text;
     if (!pdf.isEmpty())
-        text = whole(pages) + QStringLiteral(" páginas, ");
-    text += whole(boxes) + QStringLiteral(" caixas, ") + numbers().toString(kilograms, 'f', 3) + QStringLiteral(" kg → ");
+        text = QCoreApplication::translate("Batch", "%1 páginas, ").arg(whole(pages));
+    text += QCoreApplication::translate("Batch", "%1 caixas, %2 kg → ").arg(whole(boxes), numbers().toString(kilograms, 'f', 3));
     if (!pdf.isEmpty() && !xlsx.isEmpty())
-        return text + pdf + QStringLiteral(" e ") + xlsx;
+        return text + QCoreApplication::translate("Batch", "%1 e %2").arg(pdf, xlsx);
     return text + (pdf.isEmpty() ? xlsx : pdf);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/report/Report.h"
 #include "platform/xlsx/Workbook.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -160,7 +161,7 @@ BatchStatus runBound(db::Connection *handle, const BatchOptions &o)
 BatchStatus runBatch(const BatchOptions &o)
 {
     if (!QFileInfo(o.databasePath).isFile()) {
-        printError("arquivo do banco de dados inexistente: " + o.databasePath);
+        printError(QCoreApplication::translate("Batch", "arquivo do banco de dados inexistente: %1").arg(o.databasePath));
         return BatchDatabaseFailed;
     }
     db::sqlite::addConnectionInitializer(demo::registerHostFunctions);

@@ -294,7 +294,7 @@ void TF_Preview::B_ImprimeClick()
         printer().setDocName(m_documentName);
         if (!report::choosePrinter(printer(), pages.pageCount(), m_allowPrintToFile, this))
             return;
-        runWithProgress(this, QStringLiteral("Imprimindo…"),
+        runWithProgress(this, QCoreApplication::translate("RunProgress", "Imprimindo…"),
                         [&](report::RunControl &control) { report::paintPages(pages, printer(), &control); });
     } else if (m_report) {
         printWithProgress(this, *m_report, printer(), true);
@@ -337,7 +337,7 @@ void TF_Preview::fitPageBox()
 void TF_Preview::ppViewer1StatusChange()
 {
     if (runGoesOn() && ui.ppViewer1->pageCount() > 0)
-        ui.L_Status->setText(QStringLiteral("Página %1 de %2…")
+        ui.L_Status->setText(QCoreApplication::translate("F_Preview", "Página %1 de %2…")
                                  .arg(ui.ppViewer1->absolutePageNo())
                                  .arg(ui.ppViewer1->pageCount()));
     else
@@ -421,11 +421,11 @@ void TF_Preview::AdrockComboBox1Change()
 {
     using Zoom = report::PageViewer::ZoomSetting;
     const QString item = ui.AdrockComboBox1->currentText();
-    if (item == QStringLiteral("Largura da Página"))
+    if (item == QCoreApplication::translate("F_Preview", "Largura da Página"))
         ui.ppViewer1->setZoomSetting(Zoom::PageWidth);
-    else if (item == QStringLiteral("Página Inteira"))
+    else if (item == QCoreApplication::translate("F_Preview", "Página Inteira"))
         ui.ppViewer1->setZoomSetting(Zoom::WholePage);
-    else if (item == QStringLiteral("Tamanho Normal"))
+    else if (item == QCoreApplication::translate("F_Preview", "Tamanho Normal"))
         ui.ppViewer1->setZoomPercentage(100);
     else if (item.endsWith(u'%'))
         ui.ppViewer1->setZoomPercentage(item.chopped(1).toInt());

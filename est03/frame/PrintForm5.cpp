@@ -1,7 +1,6 @@
 #include "est03/frame/PrintForm5.h"
 
 #include "est03/frame/FormParts.h"
-
 #include "est03/frame/Preview.h"
 #include "est03/frame/RelatorioExportar.h"
 #include "est03/frame/RunProgress.h"
@@ -14,13 +13,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QProcess>
-#include <QUrl>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QUrl>
 
 namespace vorna::est03::frame {
 

@@ -27,8 +27,8 @@ bool installCatalogue(int language);
 /// Removes the installed catalogue, if any (the library's code leaves with it).
 void removeCatalogue();
 
-/// The context the layouts' label and memo texts are translated in.
-inline constexpr const char *kLayoutContext = "StockLayouts";
+/// The context the layouts' label and memo texts are translated in (every layout of the library).
+inline constexpr const char *kLayoutContext = "Layouts";
 /// A layout text in the active language.
 QString layoutText(const QString &text);
 
