@@ -5,9 +5,9 @@
 // follows the language dispatcher does so on every change of language.
 
 #include <QObject>
+#include <QStringList>
 
 class QComboBox;
-class QStringList;
 class QWidget;
 
 namespace vorna::ui {
