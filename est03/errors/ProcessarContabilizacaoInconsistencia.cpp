@@ -13,6 +13,7 @@
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/SourceTexts.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QToolButton>

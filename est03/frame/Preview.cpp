@@ -9,6 +9,7 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMenu>
 #include <QPainter>

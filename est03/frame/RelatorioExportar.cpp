@@ -6,6 +6,7 @@
 #include "platform/ui/SourceTexts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>

@@ -2,6 +2,7 @@
 
 #include "est03/frame/FormParts.h"
 #include "platform/db/Query.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/SourceTexts.h"
 #include "platform/ui/WaitCursor.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,6 +27,10 @@
 namespace vorna::est03::lookup {
 
 namespace {
+
+// The context of the lists' column titles: the names the lists' statements give their
+// columns, kept by hand in est03/translations/columns_<language>.ts.
+constexpr const char *kColumnContext = "SearchColumns";
 
 QRadioButton *makeRadio(QWidget *parent, const char *name, const char *caption)
 {
@@ -67,20 +73,23 @@ LetterCase WordSearchBar::letterCase() const
 
 QString WordSearchBar::condition() const
 {
-    return searchLine(ComboBox1->currentText(), letterCase(), ComboBox2->currentData().toString(), Word_Search->text());
+    return searchLine(ComboBox1->currentData().toString(), letterCase(), ComboBox2->currentData().toString(), Word_Search->text());
 }
 
 void WordSearchBar::listColumns(const db::Query &query)
 {
     ComboBox1->clear();
+    QStringList names;
     for (int i = 0; i < query.fieldCount(); ++i)
-        ComboBox1->addItem(query.field(i).fieldName());
+        names << query.field(i).fieldName();
+    // The columns' titles in the user's language; the search reads the field's own name.
+    ui::setSourceItems(ComboBox1, kColumnContext, names);
 }
 
 int WordSearchBar::removeColumn(const QString &name)
 {
     for (int i = 0; i < ComboBox1->count(); ++i) {
-        if (ComboBox1->itemText(i).toUpper() == name.toUpper()) {
+        if (ComboBox1->itemData(i).toString().toUpper() == name.toUpper()) {
             ComboBox1->removeItem(i);
             return i;
         }
@@ -117,6 +126,9 @@ SearchDialog::SearchDialog(QWidget *owner, const char *objectName, QSize clientA
     m_grid->setObjectName(QString::fromLatin1(gridName));
     m_model = new ui::grid::QueryTableModel(m_grid);
     m_model->setQuery(&m_query);
+    m_model->headerText = [](const QString &name) {
+        return QCoreApplication::translate(kColumnContext, name.toUtf8().constData());
+    };
     m_grid->setModel(m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -159,6 +171,7 @@ SearchDialog::SearchDialog(QWidget *owner, const char *objectName, QSize clientA
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     // Texts given by their source follow the language while the dialog lives.
     ui::followLanguage(this);
+    ui::LanguageDispatcher::instance().registerComponent(this, [this](int) { m_model->retitle(); });
 }
 
 SearchDialog::~SearchDialog() = default;

@@ -13,6 +13,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace vorna::est03::plugin {
@@ -94,7 +96,7 @@ bool openStockReport(bool modal)
     // The window goes on every way out, also when the local clock cannot be read.
     const std::unique_ptr<stock::TF_REstoqueGeral> modalWindow(window);
     if (!clocksAgree(server, s.localClock())) {
-        ui::showWarning(QString::fromUtf8(kServerClockWarning));
+        ui::showWarning(QCoreApplication::translate("Lifecycle", kServerClockWarning));
         return false;
     }
     modalWindow->exec();

@@ -515,6 +515,13 @@
     </message>
 </context>
 <context>
+    <name>Lifecycle</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time is very different from the local computer&apos;s.</translation>
+    </message>
+</context>
+<context>
     <name>PrintForm5</name>
     <message>
         <source>O Arquivo informado já existe. 
@@ -631,6 +638,13 @@ Please check that one of them is installed!</translation>
     <message>
         <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
         <translation>No path was given to save the file. Please check!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1062,13 @@ Cancelling…</translation>
     <message>
         <source>EST03 - Estoque Físico de Produto Acabado</source>
         <translation>EST03 - Physical Stock of Finished Product</translation>
+    </message>
+</context>
+<context>
+    <name>UVorna</name>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
     </message>
 </context>
 </TS>

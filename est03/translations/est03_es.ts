@@ -515,6 +515,13 @@
     </message>
 </context>
 <context>
+    <name>Lifecycle</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la de la computadora local.</translation>
+    </message>
+</context>
+<context>
     <name>PrintForm5</name>
     <message>
         <source>O Arquivo informado já existe. 
@@ -631,6 +638,13 @@ Verifique se algum destes softwares estão instalado!</source>
     <message>
         <source>Não foi informado o caminho para salvar o arquivo. Por favor, verifique!</source>
         <translation>No se informó la ruta para guardar el archivo. ¡Por favor, verifique!</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1062,13 @@ Cancelando…</translation>
     <message>
         <source>EST03 - Estoque Físico de Produto Acabado</source>
         <translation>EST03 - Stock Físico de Producto Terminado</translation>
+    </message>
+</context>
+<context>
+    <name>UVorna</name>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato inválido!</translation>
     </message>
 </context>
 </TS>

@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Média</source>
-        <translation>Average</translation>
+        <translation>Avg.</translation>
     </message>
     <message>
         <source>N.</source>

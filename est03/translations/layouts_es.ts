@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Média</source>
-        <translation>Promedio</translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>N.</source>

@@ -24,7 +24,7 @@ using vorna::est03::shell::kLayoutContext;
 QStringList reportLayouts()
 {
     QStringList files;
-    for (const QString root : {QStringLiteral(":/est03/stock/layouts"), QStringLiteral(":/est03/errors/layouts")}) {
+    for (const QString &root : {QStringLiteral(":/est03/stock/layouts"), QStringLiteral(":/est03/errors/layouts")}) {
         QDirIterator it(root, {QStringLiteral("*.xml")}, QDir::Files);
         while (it.hasNext()) {
             const QString path = it.next();

@@ -14,6 +14,7 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace vorna::est03::stock {
