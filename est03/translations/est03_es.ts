@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Miúdos</source>
-        <translation>Menudencias</translation>
+        <translation>Menudos</translation>
     </message>
     <message>
         <source>Sub-Produto</source>
