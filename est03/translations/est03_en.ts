@@ -1048,6 +1048,10 @@ Cancelling…</translation>
         <source>OPERAÇÃO NÃO PERMITIDA!  Não é possivel utilizar a opção de Filtro por Data Base existem etiquetas expedidas ou canceladas sem registro no campo data movimentação saída</source>
         <translation>OPERATION NOT ALLOWED!  The base date filter cannot be used: there are shipped or cancelled labels without a date in the outgoing movement field</translation>
     </message>
+    <message>
+        <source>(0) - Todas </source>
+        <translation>(0) - All </translation>
+    </message>
 </context>
 <context>
     <name>StockWindow</name>

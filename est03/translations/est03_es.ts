@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>Miúdos</source>
-        <translation>Menudos</translation>
+        <translation>Menudencias</translation>
     </message>
     <message>
         <source>Sub-Produto</source>
@@ -1047,6 +1047,10 @@ Cancelando…</translation>
     <message>
         <source>OPERAÇÃO NÃO PERMITIDA!  Não é possivel utilizar a opção de Filtro por Data Base existem etiquetas expedidas ou canceladas sem registro no campo data movimentação saída</source>
         <translation>¡OPERACIÓN NO PERMITIDA!  No es posible utilizar la opción de Filtro por Fecha Base: existen etiquetas expedidas o canceladas sin registro en el campo fecha de movimiento de salida</translation>
+    </message>
+    <message>
+        <source>(0) - Todas </source>
+        <translation>(0) - Todas </translation>
     </message>
 </context>
 <context>
