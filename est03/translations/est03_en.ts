@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
     <name>Batch</name>
@@ -329,7 +328,7 @@
     </message>
     <message>
         <source>Não Listar</source>
-        <translation>Don&apos;t List</translation>
+        <translation>Don't List</translation>
     </message>
     <message>
         <source>Lista somente bloqueadas</source>
@@ -518,7 +517,7 @@
     <name>Lifecycle</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server date/time is very different from the local computer&apos;s.</translation>
+        <translation>The server date/time is very different from the local computer's.</translation>
     </message>
 </context>
 <context>
@@ -737,8 +736,8 @@ Cancelling…</translation>
         <translation>Invert Selection</translation>
     </message>
     <message>
-        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
+        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+        <translation>Choose one of the states, "Active" or "Inactive"!</translation>
     </message>
     <message>
         <source>Selecionar &amp;Tudo</source>
@@ -804,12 +803,12 @@ Cancelling…</translation>
 <context>
     <name>StockBands</name>
     <message>
-        <source>Listar Caixas somente com produção &quot;Bloqueada&quot;</source>
-        <translation>List only boxes of &quot;Blocked&quot; production</translation>
+        <source>Listar Caixas somente com produção "Bloqueada"</source>
+        <translation>List only boxes of "Blocked" production</translation>
     </message>
     <message>
-        <source>Listar Caixas com produção &quot;Bloqueada&quot;</source>
-        <translation>List boxes of &quot;Blocked&quot; production</translation>
+        <source>Listar Caixas com produção "Bloqueada"</source>
+        <translation>List boxes of "Blocked" production</translation>
     </message>
     <message>
         <source> à </source>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
     <name>Batch</name>
@@ -277,7 +276,7 @@
     </message>
     <message>
         <source>Miúdos</source>
-        <translation>Menudencias</translation>
+        <translation>Menudos</translation>
     </message>
     <message>
         <source>Sub-Produto</source>
@@ -737,8 +736,8 @@ Cancelando…</translation>
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
-        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
+        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
+        <translation>¡Informe una de las situaciones, "Activo" o "Inactivo"!</translation>
     </message>
     <message>
         <source>Selecionar &amp;Tudo</source>
@@ -804,12 +803,12 @@ Cancelando…</translation>
 <context>
     <name>StockBands</name>
     <message>
-        <source>Listar Caixas somente com produção &quot;Bloqueada&quot;</source>
-        <translation>Listar Cajas solo con producción &quot;Bloqueada&quot;</translation>
+        <source>Listar Caixas somente com produção "Bloqueada"</source>
+        <translation>Listar Cajas solo con producción "Bloqueada"</translation>
     </message>
     <message>
-        <source>Listar Caixas com produção &quot;Bloqueada&quot;</source>
-        <translation>Listar Cajas con producción &quot;Bloqueada&quot;</translation>
+        <source>Listar Caixas com produção "Bloqueada"</source>
+        <translation>Listar Cajas con producción "Bloqueada"</translation>
     </message>
     <message>
         <source> à </source>
