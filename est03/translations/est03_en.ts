@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
     <name>Batch</name>
@@ -328,7 +329,7 @@
     </message>
     <message>
         <source>Não Listar</source>
-        <translation>Don't List</translation>
+        <translation>Don&apos;t List</translation>
     </message>
     <message>
         <source>Lista somente bloqueadas</source>
@@ -517,7 +518,7 @@
     <name>Lifecycle</name>
     <message>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server date/time is very different from the local computer's.</translation>
+        <translation>The server date/time is very different from the local computer&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -736,8 +737,8 @@ Cancelling…</translation>
         <translation>Invert Selection</translation>
     </message>
     <message>
-        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-        <translation>Choose one of the states, "Active" or "Inactive"!</translation>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>Choose one of the states, &quot;Active&quot; or &quot;Inactive&quot;!</translation>
     </message>
     <message>
         <source>Selecionar &amp;Tudo</source>
@@ -803,12 +804,12 @@ Cancelling…</translation>
 <context>
     <name>StockBands</name>
     <message>
-        <source>Listar Caixas somente com produção "Bloqueada"</source>
-        <translation>List only boxes of "Blocked" production</translation>
+        <source>Listar Caixas somente com produção &quot;Bloqueada&quot;</source>
+        <translation>List only boxes of &quot;Blocked&quot; production</translation>
     </message>
     <message>
-        <source>Listar Caixas com produção "Bloqueada"</source>
-        <translation>List boxes of "Blocked" production</translation>
+        <source>Listar Caixas com produção &quot;Bloqueada&quot;</source>
+        <translation>List boxes of &quot;Blocked&quot; production</translation>
     </message>
     <message>
         <source> à </source>

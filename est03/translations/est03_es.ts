@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
     <name>Batch</name>
@@ -736,8 +737,8 @@ Cancelando…</translation>
         <translation>Invertir Selección</translation>
     </message>
     <message>
-        <source>Informe uma das situações, "Ativo" ou "Inativo" !</source>
-        <translation>¡Informe una de las situaciones, "Activo" o "Inactivo"!</translation>
+        <source>Informe uma das situações, &quot;Ativo&quot; ou &quot;Inativo&quot; !</source>
+        <translation>¡Informe una de las situaciones, &quot;Activo&quot; o &quot;Inactivo&quot;!</translation>
     </message>
     <message>
         <source>Selecionar &amp;Tudo</source>
@@ -803,12 +804,12 @@ Cancelando…</translation>
 <context>
     <name>StockBands</name>
     <message>
-        <source>Listar Caixas somente com produção "Bloqueada"</source>
-        <translation>Listar Cajas solo con producción "Bloqueada"</translation>
+        <source>Listar Caixas somente com produção &quot;Bloqueada&quot;</source>
+        <translation>Listar Cajas solo con producción &quot;Bloqueada&quot;</translation>
     </message>
     <message>
-        <source>Listar Caixas com produção "Bloqueada"</source>
-        <translation>Listar Cajas con producción "Bloqueada"</translation>
+        <source>Listar Caixas com produção &quot;Bloqueada&quot;</source>
+        <translation>Listar Cajas con producción &quot;Bloqueada&quot;</translation>
     </message>
     <message>
         <source> à </source>
