@@ -228,8 +228,8 @@ Report:
                           part as its address descriptions write it: in "CAM11 RUA A COL 01
                           NIV 1 AP 01" street A, column 01, level 1, apartment 01
   --language 1|2|3        the session's LANGUAGE, as the host writes it: 1 Portuguese
-                          (default), 2 Spanish, 3 English. The report and the messages are
-                          in Portuguese whatever the language
+                          (default), 2 Spanish, 3 English: the report, the messages and
+                          the summary line in that language
 
 Output (at least one):
   --pdf FILE              the report

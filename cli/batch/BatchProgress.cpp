@@ -7,6 +7,7 @@
 #include "platform/report/Elements.h"
 #include "platform/report/Report.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <chrono>
@@ -91,7 +92,7 @@ void countWhileGenerating(est03::stock::StockRun &run, RunCounters &counters)
 QString progressText(int pages, long long rows, long long elapsedMs)
 {
     const long long seconds = elapsedMs / 1000;
-    return QStringLiteral("%1 páginas, %2 caixas, %3:%4")
+    return QCoreApplication::translate("Batch", "%1 páginas, %2 caixas, %3:%4")
         .arg(whole(pages), whole(rows))
         .arg(seconds / 60)
         .arg(seconds % 60, 2, 10, QLatin1Char('0'));
@@ -101,8 +102,8 @@ QString summaryText(int pages, long long boxes, double kilograms, const QString 
 {
     QString text;
     if (!pdf.isEmpty())
-        text = whole(pages) + QStringLiteral(" páginas, ");
-    text += whole(boxes) + QStringLiteral(" caixas, ") + numbers().toString(kilograms, 'f', 3) + QStringLiteral(" kg → ");
+        text = QCoreApplication::translate("Batch", "%1 páginas, ").arg(whole(pages));
+    text += QCoreApplication::translate("Batch", "%1 caixas, %2 kg → ").arg(whole(boxes), numbers().toString(kilograms, 'f', 3));
     QStringList files;
     if (!pdf.isEmpty())
         files << pdf;
@@ -110,7 +111,8 @@ QString summaryText(int pages, long long boxes, double kilograms, const QString 
         if (!w.isEmpty())
             files << w;
     const QString last = files.takeLast();
-    return text + (files.isEmpty() ? last : files.join(QStringLiteral(", ")) + QStringLiteral(" e ") + last);
+    return text + (files.isEmpty() ? last
+                                   : QCoreApplication::translate("Batch", "%1 e %2").arg(files.join(QStringLiteral(", ")), last));
 }
 
 bool ProgressLine::wanted(bool quiet)

@@ -6,6 +6,8 @@
 #include "platform/text/DateTime.h"
 #include "platform/text/Formats.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace vorna::cli {
@@ -24,14 +26,14 @@ public:
         , m_refused(refused)
     {
         StockDescriptions &d = r.descricoes;
-        d.empresa = QStringLiteral("<Todas>");
-        d.almoxarifado = QStringLiteral("<Todos>");
-        d.linha = QStringLiteral("<Todas>");
-        d.camara = QStringLiteral("<Todas>");
-        d.contrato = QStringLiteral("<Todos>");
-        d.conservacao = QStringLiteral("<Todos>");
-        d.produto = QStringLiteral("<Todos>");
-        d.endereco = QStringLiteral("<Todos>");
+        d.empresa = QCoreApplication::translate("F_REstoqueGeral", "<Todas>");
+        d.almoxarifado = QCoreApplication::translate("F_REstoqueGeral", "<Todos>");
+        d.linha = QCoreApplication::translate("F_REstoqueGeral", "<Todas>");
+        d.camara = QCoreApplication::translate("F_REstoqueGeral", "<Todas>");
+        d.contrato = QCoreApplication::translate("F_REstoqueGeral", "<Todos>");
+        d.conservacao = QCoreApplication::translate("F_REstoqueGeral", "<Todos>");
+        d.produto = QCoreApplication::translate("F_REstoqueGeral", "<Todos>");
+        d.endereco = QCoreApplication::translate("F_REstoqueGeral", "<Todos>");
     }
 
     // FormShow: the address panel of the first grouping, the default warehouse of the
@@ -152,7 +154,8 @@ public:
     StockRequest r;
 
 private:
-    void refuse(const char *message) { m_refused(QString::fromUtf8(message)); }
+    // The window's own messages, in the language of the run.
+    void refuse(const char *context, const char *message) { m_refused(QCoreApplication::translate(context, message)); }
 
     void describe(CodeField field, QString &code, QString &description)
     {
@@ -171,12 +174,12 @@ private:
     void validateWarehouse(int empresa, const QString &codigo)
     {
         if (codigo.trimmed() == QLatin1String("0")) {
-            r.descricoes.almoxarifado = QStringLiteral("<Todos>");
+            r.descricoes.almoxarifado = QCoreApplication::translate("F_REstoqueGeral", "<Todos>");
             return;
         }
         const std::optional<FoundWarehouse> found = almoxarifado(empresa, codigo, m_at);
         if (!found) {
-            refuse("Almoxarifado não localizado!");
+            refuse("StockWindow", QT_TRANSLATE_NOOP("StockWindow", "Almoxarifado não localizado!"));
             r.descricoes.almoxarifado.clear();
             return;
         }
@@ -189,7 +192,7 @@ private:
     {
         f.produto = typed.isEmpty() ? QStringLiteral("0") : typed;
         if (f.produto == QLatin1String("0")) {
-            r.descricoes.produto = QStringLiteral("<Todos>");
+            r.descricoes.produto = QCoreApplication::translate("F_REstoqueGeral", "<Todos>");
             return;
         }
         const std::optional<QString> found = produto(f.produto, f.linha, f.conservacao, m_at);
@@ -197,7 +200,7 @@ private:
             r.descricoes.produto = *found;
             return;
         }
-        refuse("Produto não encontrado para esta linha ou não cadastrado no sistema!");
+        refuse("FilterLookups", QT_TRANSLATE_NOOP("FilterLookups", "Produto não encontrado para esta linha ou não cadastrado no sistema!"));
         f.produto = QStringLiteral("0");
     }
 
@@ -213,7 +216,7 @@ private:
             r.mixDescricao = *found;
             return;
         }
-        refuse("Mix de Produto não encontrado ou não cadastrado no sistema!");
+        refuse("FilterLookups", QT_TRANSLATE_NOOP("FilterLookups", "Mix de Produto não encontrado ou não cadastrado no sistema!"));
         r.mix.clear();
         r.mixDescricao.clear();
     }
@@ -221,7 +224,7 @@ private:
     void allAddresses()
     {
         f.endereco = QStringLiteral("0");
-        r.descricoes.endereco = QStringLiteral("<Todos>");
+        r.descricoes.endereco = QCoreApplication::translate("F_REstoqueGeral", "<Todos>");
     }
 
     // AtualizaPainelEndereco: a chamber with positions is filtered by position, any other by
@@ -274,7 +277,7 @@ private:
             r.descricoes.endereco = found->descricao;
             return;
         }
-        refuse("Endereço inválido ou não cadastrado.");
+        refuse("FilterLookups", QT_TRANSLATE_NOOP("FilterLookups", "Endereço inválido ou não cadastrado."));
         f.V_Id_EnderecoAlmoxarifado = QStringLiteral("0");
         r.descricoes.endereco.clear();
     }

@@ -19,6 +19,7 @@
 #include "platform/report/Report.h"
 #include "platform/xlsx/Workbook.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -163,7 +164,7 @@ BatchStatus runBound(db::Connection *handle, const BatchOptions &o)
 BatchStatus runBatch(const BatchOptions &o)
 {
     if (!QFileInfo(o.databasePath).isFile()) {
-        printError("arquivo do banco de dados inexistente: " + o.databasePath);
+        printError(QCoreApplication::translate("Batch", "arquivo do banco de dados inexistente: %1").arg(o.databasePath));
         return BatchDatabaseFailed;
     }
     db::sqlite::addConnectionInitializer(demo::registerHostFunctions);

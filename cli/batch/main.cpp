@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 #include "cli/batch/BatchOptions.h"
 #include "cli/batch/BatchRun.h"
+#include "est03/shell/Translations.h"
 #include "platform/files/PartialFiles.h"
 
 #include <QGuiApplication>
@@ -46,5 +47,7 @@ int main(int argc, char *argv[])
     // file at the target stays as it was.
     vorna::files::removePartialFilesOnTermination();
     QGuiApplication app(argc, argv);
+    // Messages, the summary line and the report in the language the run was given.
+    vorna::est03::shell::installCatalogue(options->language);
     return vorna::cli::runBatch(*options);
 }

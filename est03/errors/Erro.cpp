@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Field.h"
 #include "platform/db/sqlite/SqliteErrors.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 
 #include <QClipboard>
@@ -92,6 +93,8 @@ TF_Erro::TF_Erro(QWidget *owner)
     connect(ui.Fechar1, &QAction::triggered, this, guard([this](bool) { SpeedButton1Click(); }));
     connect(ui.Copiarinformaestcnicas1, &QAction::triggered, this,
             guard([this](bool) { Copiarinformaestcnicas1Click(); }));
+    // Made when the library loads, before the session's language is known.
+    vorna::ui::LanguageDispatcher::instance().registerComponent(this, [this](int) { ui.retranslateUi(this); });
 }
 
 void TF_Erro::Translate(const std::exception &error)
@@ -154,10 +157,10 @@ void TF_Erro::ProcessaInconsistencias()
 QString TF_Erro::informacoesTecnicas() const
 {
     const QStringList linhas = {
-        QStringLiteral("****** Mensagem Exibida ******"),
+        QCoreApplication::translate("F_Erro", "****** Mensagem Exibida ******"),
         ui.Memo1->toPlainText(),
         QString(),
-        QStringLiteral("****** Mensagem Técnica ******"),
+        QCoreApplication::translate("F_Erro", "****** Mensagem Técnica ******"),
         sMensagemTecnica,
     };
     QString text;

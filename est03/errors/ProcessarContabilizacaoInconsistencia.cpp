@@ -2,6 +2,7 @@
 
 #include "est03/frame/FormParts.h"
 #include "est03/shell/LibraryState.h"
+#include "est03/shell/Translations.h"
 #include "est03/shell/UVorna.h"
 #include "platform/db/Field.h"
 #include "platform/report/Elements.h"
@@ -10,7 +11,9 @@
 #include "platform/text/DisplayFormat.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SourceTexts.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QToolButton>
@@ -31,9 +34,9 @@ struct Column
 };
 
 constexpr std::array kColumns{
-    Column{"CODIGO_EMPRESA", "Empresa", 76}, Column{"DATA", "Data", 74},
-    Column{"CHAVE", "Chave", 69},            Column{"ESPECIE", "Espécie", 126},
-    Column{"DOCUMENTO", "Documento", 146},   Column{"DESCRICAO", "Descrição", 0},
+    Column{"CODIGO_EMPRESA", QT_TRANSLATE_NOOP("Inconsistencias", "Empresa"), 76}, Column{"DATA", QT_TRANSLATE_NOOP("Inconsistencias", "Data"), 74},
+    Column{"CHAVE", QT_TRANSLATE_NOOP("Inconsistencias", "Chave"), 69}, Column{"ESPECIE", QT_TRANSLATE_NOOP("Inconsistencias", "Espécie"), 126},
+    Column{"DOCUMENTO", QT_TRANSLATE_NOOP("Inconsistencias", "Documento"), 146}, Column{"DESCRICAO", QT_TRANSLATE_NOOP("Inconsistencias", "Descrição"), 0},
 };
 
 } // namespace
@@ -42,15 +45,15 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : frame::TF_Single_Form5(owner)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    ui::setSourceWindowTitle(this, "Inconsistencias", QT_TRANSLATE_NOOP("Inconsistencias", "Inconsistências Contábeis"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinMaxButtonsHint);
     resize(885, 560);
 
     addToolWidget(frame::makeToolDivider(this, "ToolButton1"));
     B_Imprime = frame::makeToolButton(this, "B_Imprime");
-    B_Imprime->setText(QStringLiteral("&Imprime"));
-    B_Imprime->setToolTip(QStringLiteral("Imprimir o relatório"));
+    ui::setSourceText(B_Imprime, "Inconsistencias", QT_TRANSLATE_NOOP("Inconsistencias", "&Imprime"));
+    ui::setSourceToolTip(B_Imprime, "Inconsistencias", QT_TRANSLATE_NOOP("Inconsistencias", "Imprimir o relatório"));
     addToolWidget(B_Imprime);
     connect(B_Imprime, &QToolButton::clicked, this, ui::guard([this](bool) { B_ImprimeClick(); }));
 
@@ -60,7 +63,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->verticalHeader()->hide();
     for (int c = 0; c < int(kColumns.size()); ++c) {
-        auto *title = new QTableWidgetItem(QString::fromUtf8(kColumns[size_t(c)].caption));
+        auto *title = new QTableWidgetItem(QCoreApplication::translate("Inconsistencias", kColumns[size_t(c)].caption));
         title->setTextAlignment(Qt::AlignCenter);
         cxGrid1->setHorizontalHeaderItem(c, title);
         if (kColumns[size_t(c)].width > 0)
@@ -73,7 +76,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     m_total->setObjectName(QStringLiteral("cxGrid1Total"));
     bodyLayout()->addWidget(m_total);
 
-    m_relatorio = std::make_unique<report::Report>(QStringLiteral(":/est03/errors/layouts/inconsistencias.xml"));
+    m_relatorio = std::make_unique<report::Report>(QStringLiteral(":/est03/errors/layouts/inconsistencias.xml"),
+                                                  shell::layoutText);
     m_relatorio->formats = shell::libraryFormats();
     // "Emissão" prints the database's day, as the period above it does.
     m_relatorio->clock = [] { return shell::DataHoraServidor(); };
@@ -111,7 +115,7 @@ void TF_ProcessarContabilizacaoInconsistencia::Q_InconsistenciaAfterOpen()
         }
     }
     Q_Inconsistencia.first();
-    m_total->setText(QStringLiteral("Total:") + text::formatFloat(QStringLiteral("#,0"), Q_Inconsistencia.recordCount(),
+    m_total->setText(QCoreApplication::translate("Inconsistencias", "Total:") + text::formatFloat(QStringLiteral("#,0"), Q_Inconsistencia.recordCount(),
                                                                   shell::libraryFormats()));
 }
 

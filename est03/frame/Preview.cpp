@@ -9,6 +9,7 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QInputDialog>
 #include <QMenu>
@@ -328,7 +329,7 @@ void TF_Preview::B_ImprimeClick()
             return;
         if (printer().outputFormat() == QPrinter::PdfFormat && !printer().outputFileName().isEmpty())
             rememberExportFolder(printer().outputFileName());
-        runWithProgress(this, QStringLiteral("Imprimindo…"),
+        runWithProgress(this, QCoreApplication::translate("RunProgress", "Imprimindo…"),
                         [&](report::RunControl &control) { report::paintPages(pages, printer(), &control); });
     } else if (m_report) {
         printWithProgress(this, *m_report, printer(), true);
@@ -354,11 +355,11 @@ void TF_Preview::exportar(ExportKind kind)
     if (path.isEmpty())
         return;
     rememberExportFolder(path);
-    const bool written = runWithProgress(this, pdf ? QStringLiteral("Gravando o arquivo PDF…")
-                                                   : QStringLiteral("Gravando a planilha…"),
+    const bool written = runWithProgress(this, pdf ? QCoreApplication::translate("Preview", "Gravando o arquivo PDF…")
+                                                   : QCoreApplication::translate("Preview", "Gravando a planilha…"),
                                          [&](report::RunControl &control) { write(path, control); });
     if (written)
-        ui.L_Status->setText(QStringLiteral("Arquivo gravado: %1").arg(QDir::toNativeSeparators(path)));
+        ui.L_Status->setText(QCoreApplication::translate("Preview", "Arquivo gravado: %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TF_Preview::SpeedButton3Click()
@@ -397,7 +398,7 @@ void TF_Preview::fitPageBox()
 void TF_Preview::ppViewer1StatusChange()
 {
     if (runGoesOn() && ui.ppViewer1->pageCount() > 0)
-        ui.L_Status->setText(QStringLiteral("Página %1 de %2…")
+        ui.L_Status->setText(QCoreApplication::translate("F_Preview", "Página %1 de %2…")
                                  .arg(ui.ppViewer1->absolutePageNo())
                                  .arg(ui.ppViewer1->pageCount()));
     else
@@ -481,11 +482,11 @@ void TF_Preview::AdrockComboBox1Change()
 {
     using Zoom = report::PageViewer::ZoomSetting;
     const QString item = ui.AdrockComboBox1->currentText();
-    if (item == QStringLiteral("Largura da Página"))
+    if (item == QCoreApplication::translate("F_Preview", "Largura da Página"))
         ui.ppViewer1->setZoomSetting(Zoom::PageWidth);
-    else if (item == QStringLiteral("Página Inteira"))
+    else if (item == QCoreApplication::translate("F_Preview", "Página Inteira"))
         ui.ppViewer1->setZoomSetting(Zoom::WholePage);
-    else if (item == QStringLiteral("Tamanho Normal"))
+    else if (item == QCoreApplication::translate("F_Preview", "Tamanho Normal"))
         ui.ppViewer1->setZoomPercentage(100);
     else if (item.endsWith(u'%'))
         ui.ppViewer1->setZoomPercentage(item.chopped(1).toInt());

@@ -1,7 +1,6 @@
 #include "est03/frame/PrintForm5.h"
 
 #include "est03/frame/FormParts.h"
-
 #include "est03/frame/Preview.h"
 #include "est03/frame/RelatorioExportar.h"
 #include "est03/frame/RunProgress.h"
@@ -14,13 +13,13 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QProcess>
-#include <QUrl>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QUrl>
 
 namespace vorna::est03::frame {
 
@@ -149,7 +148,10 @@ void TF_Print_Form5::retranslate(int language)
     B_Imprime->setToolTip(text(t.hintImprime));
     B_Envia->setToolTip(text(t.hintEnvia));
     B_Sair->setToolTip(text(t.hintSair));
+    retranslateForm(language);
 }
+
+void TF_Print_Form5::retranslateForm(int) {}
 
 void TF_Print_Form5::showEvent(QShowEvent *event)
 {
@@ -208,13 +210,15 @@ void TF_Print_Form5::B_ConfiguraClick()
 
 namespace {
 
-const char *const kOverwrite = "O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?";
+const char *const kOverwrite =
+    QT_TRANSLATE_NOOP("PrintForm5", "O Arquivo informado já existe. \nDeseja sobrescrever o arquivo existente?");
 
 // The overwrite question; true to go on.
 bool mayWrite(const QString &path)
 {
     return !QFileInfo::exists(path)
-        || ui::dialogs().show(ui::MessageKind::Warning, QString::fromUtf8(kOverwrite), ui::MessageButtons::YesNo)
+        || ui::dialogs().show(ui::MessageKind::Warning, QCoreApplication::translate("PrintForm5", kOverwrite),
+                                  ui::MessageButtons::YesNo)
                == ui::MessageAnswer::Yes;
 }
 
@@ -237,13 +241,13 @@ void TF_Print_Form5::exportar_excel2(db::Query &Q_Registro, const QString &camin
     try {
         frame::exportar_excel2(XLS, Q_Registro, caminho);
         if (ui::dialogs().show(ui::MessageKind::Confirmation,
-                               QStringLiteral("Exportação concluída! \nDeseja visualizar a planilha?"),
-                               ui::MessageButtons::YesNo, QStringLiteral(".:: Processo Concluído ::."))
+                               QCoreApplication::translate("PrintForm5", "Exportação concluída! \nDeseja visualizar a planilha?"),
+                               ui::MessageButtons::YesNo, QCoreApplication::translate("PrintForm5", ".:: Processo Concluído ::."))
             == ui::MessageAnswer::Yes)
             AbrePlanilha(XLS.fileName());
     } catch (const std::exception &) {
-        ui::showInformation(QStringLiteral(
-            "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."));
+        ui::showInformation(QCoreApplication::translate(
+            "PrintForm5", "Erro ao Gerar Arquivo! Por favor verifique se esta instalado o programa: Office ou OpenOffice."));
     }
 }
 
@@ -259,16 +263,16 @@ void TF_Print_Form5::exportar_excel(db::Query &Q_Registro, const QString &caminh
         throw;
     }
     unsetCursor();
-    ui::showInformation(QStringLiteral("Relatório exportado com sucesso"));
+    ui::showInformation(QCoreApplication::translate("PrintForm5", "Relatório exportado com sucesso"));
 }
 
 void TF_Print_Form5::AbrePlanilha(const QString &fileName)
 {
     if (!spreadsheetOpener()(fileName))
         ui::dialogs().show(ui::MessageKind::Warning,
-                           QStringLiteral("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
-                                          "Verifique se algum destes softwares estão instalado!"),
-                           ui::MessageButtons::Ok, QStringLiteral(".:: Advertência ::."));
+                           QCoreApplication::translate("PrintForm5", "Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\n"
+                                                                     "Verifique se algum destes softwares estão instalado!"),
+                           ui::MessageButtons::Ok, QCoreApplication::translate("PrintForm5", ".:: Advertência ::."));
 }
 
 void TF_Print_Form5::exportar_relatorio(db::Query &Q_Registro, report::Report &ppRelatorio, int NumeroTotalColunas)
@@ -288,10 +292,10 @@ void TF_Print_Form5::exportar_pdf(report::Report &ppRelatorio, const QString &ca
     ppRelatorio.setDeviceType(report::DeviceType::PDFFile);
     ppRelatorio.setTextFileName(caminho);
     ppRelatorio.setShowPrintDialog(false);
-    if (!runWithProgress(this, QStringLiteral("Gravando o arquivo PDF…"),
+    if (!runWithProgress(this, QCoreApplication::translate("PrintForm5", "Gravando o arquivo PDF…"),
                          [&](report::RunControl &control) { ppRelatorio.print(&control); }))
         return;
-    ui::showInformation(QStringLiteral("Relatório exportado com sucesso"));
+    ui::showInformation(QCoreApplication::translate("PrintForm5", "Relatório exportado com sucesso"));
 }
 
 void TF_Print_Form5::Preview(QObject *, report::Report &report)

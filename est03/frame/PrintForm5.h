@@ -85,8 +85,12 @@ protected:
     /// The window caption in a language (1 Portuguese, 2 Spanish, 3 English); a derived
     /// window gives its own.
     virtual QString captionFor(int language) const;
-    /// Reapplies the captions and hints of the active language.
+    /// Reapplies the captions and hints of the active language, then the derived window's
+    /// own texts (retranslateForm).
     void retranslate(int language);
+    /// A derived window's own texts in the active language (the library's catalogue is
+    /// installed by then); nothing here.
+    virtual void retranslateForm(int language);
 
     virtual void FormShow() {}
     void showEvent(QShowEvent *event) override;

@@ -4,6 +4,7 @@
 #include "est03/shell/ActiveForm.h"
 #include "platform/db/Query.h"
 #include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SourceTexts.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QAction>
@@ -22,7 +23,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget *owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("F_Global_Form5"));
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    ui::setSourceWindowTitle(this, "RecordForms", QT_TRANSLATE_NOOP("RecordForms", "<Inserir um Título>"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     const ToolBarStrip strip = buildToolBarStrip(this);
@@ -32,6 +33,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget *owner)
     separator->setObjectName(QStringLiteral("Panel_Separator_1"));
     separator->setFixedWidth(1);
     addToolWidget(separator);
+    ui::followLanguage(this);
 }
 
 void TF_Global_Form5::addToolWidget(QWidget *widget)
@@ -53,8 +55,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
     B_Sair = makeToolButton(this, "B_Sair");
-    B_Sair->setText(QStringLiteral("&Sair"));
-    B_Sair->setToolTip(QStringLiteral("Fechar a tela"));
+    ui::setSourceText(B_Sair, "RecordForms", QT_TRANSLATE_NOOP("RecordForms", "&Sair"));
+    ui::setSourceToolTip(B_Sair, "RecordForms", QT_TRANSLATE_NOOP("RecordForms", "Fechar a tela"));
     addToolWidget(B_Sair);
     connect(B_Sair, &QToolButton::clicked, this, ui::guard([this](bool) { B_SairClick(); }));
 
@@ -114,7 +116,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *owner)
     setObjectName(QStringLiteral("F_Consult_Form5"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinMaxButtonsHint);
-    B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
+    ui::setSourceToolTip(B_Sair, "RecordForms", QT_TRANSLATE_NOOP("RecordForms", "Fechar a janela"));
     addToolWidget(makeToolDivider(this, "ToolButton1"));
     struct Button
     {
@@ -124,15 +126,15 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *owner)
         const char *hint;
     };
     const Button buttons[] = {
-        {&B_Localiza, "B_Localiza", "&Localizar", "Localiza um registro"},
-        {&b_detalhe, "b_detalhe", "&Detalhes", "Exibir detalhes do item selecionado"},
-        {&b_imprime, "b_imprime", "&Imprime", "Imprimir os dados da consulta"},
-        {&b_grafico, "b_grafico", "&Gráfico", "Exibir o gráfico da consulta"},
+        {&B_Localiza, "B_Localiza", QT_TRANSLATE_NOOP("RecordForms", "&Localizar"), QT_TRANSLATE_NOOP("RecordForms", "Localiza um registro")},
+        {&b_detalhe, "b_detalhe", QT_TRANSLATE_NOOP("RecordForms", "&Detalhes"), QT_TRANSLATE_NOOP("RecordForms", "Exibir detalhes do item selecionado")},
+        {&b_imprime, "b_imprime", QT_TRANSLATE_NOOP("RecordForms", "&Imprime"), QT_TRANSLATE_NOOP("RecordForms", "Imprimir os dados da consulta")},
+        {&b_grafico, "b_grafico", QT_TRANSLATE_NOOP("RecordForms", "&Gráfico"), QT_TRANSLATE_NOOP("RecordForms", "Exibir o gráfico da consulta")},
     };
     for (const Button &b : buttons) {
         *b.button = makeToolButton(this, b.name);
-        (*b.button)->setText(QString::fromUtf8(b.caption));
-        (*b.button)->setToolTip(QString::fromUtf8(b.hint));
+        ui::setSourceText(*b.button, "RecordForms", b.caption);
+        ui::setSourceToolTip(*b.button, "RecordForms", b.hint);
         addToolWidget(*b.button);
     }
     b_grafico->hide();

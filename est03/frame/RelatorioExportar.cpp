@@ -3,8 +3,10 @@
 #include "est03/frame/PrintForm5.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SourceTexts.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -19,23 +21,25 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget *owner)
     , F_Print_Form5(std::make_unique<TF_Print_Form5>())
 {
     setObjectName(QStringLiteral("F_RelatorioExportar"));
-    setWindowTitle(QStringLiteral("Exportar"));
+    ui::setSourceWindowTitle(this, "RelatorioExportar", QT_TRANSLATE_NOOP("RelatorioExportar", "Exportar"));
     resize(489, 168);
-    B_Localiza->setText(QStringLiteral("&Salvar"));
-    B_Localiza->setToolTip(QStringLiteral("Salvar"));
+    ui::setSourceText(B_Localiza, "RelatorioExportar", QT_TRANSLATE_NOOP("RelatorioExportar", "&Salvar"));
+    ui::setSourceToolTip(B_Localiza, "RelatorioExportar", QT_TRANSLATE_NOOP("RelatorioExportar", "Salvar"));
     b_detalhe->hide();
     b_imprime->hide();
 
     auto *panel = new QWidget(this);
     auto *grid = new QGridLayout(panel);
-    Label1 = new QLabel(QStringLiteral("Formato"), panel);
+    Label1 = new QLabel(panel);
+    ui::setSourceText(Label1, "RelatorioExportar", QT_TRANSLATE_NOOP("RelatorioExportar", "Formato"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cxComboFormaExportar = new QComboBox(panel);
     cxComboFormaExportar->setObjectName(QStringLiteral("cxComboFormaExportar"));
     cxComboFormaExportar->addItems({QStringLiteral("Excel"), QStringLiteral("PDF")});
     cxComboFormaExportar->setFixedWidth(219);
-    Label11 = new QLabel(QStringLiteral("Caminho"), panel);
+    Label11 = new QLabel(panel);
+    ui::setSourceText(Label11, "RelatorioExportar", QT_TRANSLATE_NOOP("RelatorioExportar", "Caminho"));
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caminho = new QLineEdit(panel);
@@ -91,7 +95,7 @@ void TF_RelatorioExportar::B_LocalizaClick()
     TF_Consult_Form5::B_LocalizaClick();
     const QString path = caminho->text();
     if (path.isEmpty()) {
-        ui::showInformation(QStringLiteral("Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"));
+        ui::showInformation(QCoreApplication::translate("RelatorioExportar", "Não foi informado o caminho para salvar o arquivo. Por favor, verifique!"));
         caminho->setFocus();
         return;
     }

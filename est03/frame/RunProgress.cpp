@@ -4,6 +4,7 @@
 #include "platform/report/RunControl.h"
 #include "platform/report/view/Printing.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -23,7 +24,7 @@ constexpr int kProgressIntervalMs = 100;
 
 QString progressText(const QString &label, int pages)
 {
-    return QStringLiteral("%1\nPáginas feitas: %2").arg(label).arg(pages);
+    return QCoreApplication::translate("RunProgress", "%1\nPáginas feitas: %2").arg(label).arg(pages);
 }
 
 } // namespace
@@ -57,7 +58,7 @@ bool runWithProgress(QWidget *parent, const QString &label, const std::function<
         control.cancel();
         if (auto *button = dialog.findChild<QPushButton *>())
             button->setEnabled(false);
-        dialog.setLabelText(QStringLiteral("%1\nCancelando…").arg(label));
+        dialog.setLabelText(QCoreApplication::translate("RunProgress", "%1\nCancelando…").arg(label));
         dialog.show();
     });
     QTimer progress;
@@ -82,7 +83,7 @@ bool runWithProgress(QWidget *parent, const QString &label, const std::function<
 
 bool writePdfWithProgress(QWidget *parent, report::Report &report, const QString &path)
 {
-    return runWithProgress(parent, QStringLiteral("Gravando o arquivo PDF…"),
+    return runWithProgress(parent, QCoreApplication::translate("RunProgress", "Gravando o arquivo PDF…"),
                            [&](report::RunControl &control) { report.writePdf(path, &control); });
 }
 
@@ -90,14 +91,14 @@ bool printWithProgress(QWidget *parent, report::Report &report, QPrinter &printe
 {
     if (showDialog) {
         if (!report.document()
-            && !runWithProgress(parent, QStringLiteral("Preparando as páginas…"),
+            && !runWithProgress(parent, QCoreApplication::translate("RunProgress", "Preparando as páginas…"),
                                 [&](report::RunControl &control) { report.generatePages(&control); }))
             return false;
         printer.setDocName(report.documentName());
         if (!report::choosePrinter(printer, report.document()->pageCount(), report.allowPrintToFile(), parent))
             return false;
     }
-    return runWithProgress(parent, QStringLiteral("Imprimindo…"),
+    return runWithProgress(parent, QCoreApplication::translate("RunProgress", "Imprimindo…"),
                            [&](report::RunControl &control) { report::paintOnPrinter(report, printer, &control); });
 }
 

@@ -3,18 +3,19 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SourceTexts.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/grid/QueryTableModel.h"
 
-#include <QHeaderView>
+#include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
-
 #include <algorithm>
 #include <vector>
 
@@ -24,9 +25,10 @@ namespace {
 
 QRadioButton *makePatternRadio(QWidget *parent, const char *name, const char *caption, const char *hint)
 {
-    auto *radio = new QRadioButton(QString::fromUtf8(caption), parent);
+    auto *radio = new QRadioButton(parent);
+    ui::setSourceText(radio, "SearchDialog", caption);
     radio->setObjectName(QString::fromLatin1(name));
-    radio->setToolTip(QString::fromUtf8(hint));
+    ui::setSourceToolTip(radio, "SearchDialog", hint);
     return radio;
 }
 
@@ -38,29 +40,30 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *owner)
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(62);
-    auto *label = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    auto *label = new QLabel(Panel1);
+    ui::setSourceText(label, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "Modo de Pesquisa:"));
     label->setGeometry(4, 4, 110, 18);
     Word_Search = new QLineEdit(QStringLiteral("%"), Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     Word_Search->setGeometry(4, 34, 300, 22);
     B_Pesquisa = new QToolButton(Panel1);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
+    ui::setSourceText(B_Pesquisa, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "&Pesquisar"));
     B_Pesquisa->setGeometry(310, 32, 80, 26);
-    RadioButton1 = makePatternRadio(Panel1, "RadioButton1", "Conteúdo",
-                                    "Considera o conteúdo do campo para executar a pesquisa");
-    RadioButton2 = makePatternRadio(Panel1, "RadioButton2", "Iniciado por",
-                                    "Considera o início do campo para executar a pesquisa");
-    RadioButton3 = makePatternRadio(Panel1, "RadioButton3", "Finalizado por",
-                                    "Considera o final do campo para executar a pesquisa");
+    RadioButton1 = makePatternRadio(Panel1, "RadioButton1", QT_TRANSLATE_NOOP("SearchDialog", "Conteúdo"),
+                                    QT_TRANSLATE_NOOP("SearchDialog", "Considera o conteúdo do campo para executar a pesquisa"));
+    RadioButton2 = makePatternRadio(Panel1, "RadioButton2", QT_TRANSLATE_NOOP("SearchDialog", "Iniciado por"),
+                                    QT_TRANSLATE_NOOP("SearchDialog", "Considera o início do campo para executar a pesquisa"));
+    RadioButton3 = makePatternRadio(Panel1, "RadioButton3", QT_TRANSLATE_NOOP("SearchDialog", "Finalizado por"),
+                                    QT_TRANSLATE_NOOP("SearchDialog", "Considera o final do campo para executar a pesquisa"));
     RadioButton1->setGeometry(118, 4, 80, 20);
     RadioButton2->setGeometry(200, 4, 95, 20);
     RadioButton3->setGeometry(300, 4, 110, 20);
     RadioButton1->setChecked(true);
     body()->addWidget(Panel1);
     addGrid();
-    setSearchBar(Panel1, Word_Search, "Pesquisar2", "&Localizar");
-    Pesquisar1->setText(QStringLiteral("&Pesquisar"));
+    setSearchBar(Panel1, Word_Search, "Pesquisar2", QT_TRANSLATE_NOOP("SearchDialog", "&Localizar"));
+    ui::setSourceText(Pesquisar1, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "&Pesquisar"));
 
     connect(B_Pesquisa, &QToolButton::clicked, this, ui::guard([this](bool) { B_PesquisaClick(); }));
     connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this,
@@ -194,7 +197,7 @@ void OrdenaGrade(QTableView *grid, int column)
         list->close();
         list->open();
     } catch (const std::exception &) {
-        ui::dialogs().show(ui::MessageKind::Error, QStringLiteral("Erro no filtro!"), ui::MessageButtons::Ok);
+        ui::dialogs().show(ui::MessageKind::Error, QCoreApplication::translate("SearchDialog", "Erro no filtro!"), ui::MessageButtons::Ok);
         list->setSql(previous);
         putBack();
         list->close();

@@ -2,6 +2,7 @@
 
 #include "platform/db/Query.h"
 #include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SourceTexts.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/grid/QueryTableModel.h"
 
@@ -19,10 +20,10 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *owner)
 {
     B_Pesquisa = new QToolButton(this);
     B_Pesquisa->setObjectName(QStringLiteral("B_Pesquisa"));
-    B_Pesquisa->setText(QStringLiteral("&Pesquisar"));
+    ui::setSourceText(B_Pesquisa, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "&Pesquisar"));
     static_cast<WordSearchBar &>(*this) = buildWordSearchBar(earlierComparisons(), B_Pesquisa);
-    PopupMenu2->actions().value(0)->setText(QStringLiteral("&Localizar"));
-    Pesquisar1->setText(QStringLiteral("&Pesquisar"));
+    ui::setSourceText(PopupMenu2->actions().value(0), "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "&Localizar"));
+    ui::setSourceText(Pesquisar1, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "&Pesquisar"));
     addGrid();
     connect(B_Pesquisa, &QToolButton::clicked, this, ui::guard([this](bool) { B_PesquisaClick(); }));
     connect(grid()->horizontalHeader(), &QHeaderView::sectionClicked, this,

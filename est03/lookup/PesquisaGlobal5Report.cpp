@@ -5,11 +5,13 @@
 #include "platform/db/Query.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SourceTexts.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/grid/QueryTableModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -33,8 +35,8 @@ QToolButton *makeFlatButton(QWidget *parent, const char *name, const char *hint)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromUtf8(hint));
-    button->setText(QString::fromUtf8(hint));
+    ui::setSourceToolTip(button, "SearchDialog", hint);
+    ui::setSourceText(button, "SearchDialog", hint);
     button->setAutoRaise(true);
     return button;
 }
@@ -72,10 +74,12 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner)
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
     auto *flags = new QHBoxLayout(pnlAtivo);
     flags->setContentsMargins(2, 0, 0, 0);
-    chkAtivos = new QCheckBox(QStringLiteral("Ativos"), pnlAtivo);
+    chkAtivos = new QCheckBox(pnlAtivo);
+    ui::setSourceText(chkAtivos, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "Ativos"));
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
     chkAtivos->setChecked(true);
-    chkInativos = new QCheckBox(QStringLiteral("Inativos"), pnlAtivo);
+    chkInativos = new QCheckBox(pnlAtivo);
+    ui::setSourceText(chkInativos, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "Inativos"));
     chkInativos->setObjectName(QStringLiteral("chkInativos"));
     flags->addWidget(chkAtivos);
     flags->addWidget(chkInativos);
@@ -103,9 +107,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *owner)
     pnlMultiplasSelecao->setFixedHeight(25);
     auto *buttons = new QHBoxLayout(pnlMultiplasSelecao);
     buttons->setContentsMargins(0, 0, 0, 0);
-    b_SelecionarTodos = makeFlatButton(pnlMultiplasSelecao, "b_SelecionarTodos", "Selecionar Todos");
-    b_DesmarcarTodos = makeFlatButton(pnlMultiplasSelecao, "b_DesmarcarTodos", "Desmarcar Todos");
-    b_InverterSelecao = makeFlatButton(pnlMultiplasSelecao, "b_InverterSelecao", "Inverter Seleção");
+    b_SelecionarTodos = makeFlatButton(pnlMultiplasSelecao, "b_SelecionarTodos", QT_TRANSLATE_NOOP("SearchDialog", "Selecionar Todos"));
+    b_DesmarcarTodos = makeFlatButton(pnlMultiplasSelecao, "b_DesmarcarTodos", QT_TRANSLATE_NOOP("SearchDialog", "Desmarcar Todos"));
+    b_InverterSelecao = makeFlatButton(pnlMultiplasSelecao, "b_InverterSelecao", QT_TRANSLATE_NOOP("SearchDialog", "Inverter Seleção"));
     for (QToolButton *b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -218,7 +222,7 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick()
 {
     if (activeFilter() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
         ui::dialogs().show(ui::MessageKind::Information,
-                           QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
+                           QCoreApplication::translate("SearchDialog", "Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
                            ui::MessageButtons::Ok);
         return;
     }

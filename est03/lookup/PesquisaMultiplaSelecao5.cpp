@@ -3,12 +3,12 @@
 #include "est03/frame/FormParts.h"
 #include "platform/db/Query.h"
 #include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SourceTexts.h"
 #include "platform/ui/grid/QueryTableModel.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QToolButton>
-
 #include <algorithm>
 
 namespace vorna::est03::lookup {
@@ -17,7 +17,7 @@ TF_PesquisaMultiplaSelecao5::TF_PesquisaMultiplaSelecao5(QWidget *owner)
     : TF_PesquisaGlobal5(owner, {"F_PesquisaMultiplaSelecao5", QSize(506, 360), false})
 {
     B_SelecionarTudo = frame::makeToolButton(this, "B_SelecionarTudo");
-    B_SelecionarTudo->setText(QStringLiteral("Selecionar &Tudo"));
+    ui::setSourceText(B_SelecionarTudo, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "Selecionar &Tudo"));
     B_SelecionarTudo->setFixedWidth(120);
     addToolButton(B_SelecionarTudo);
     connect(B_SelecionarTudo, &QToolButton::clicked, this, ui::guard([this](bool) { B_SelecionarTudoClick(); }));

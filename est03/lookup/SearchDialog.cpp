@@ -2,12 +2,15 @@
 
 #include "est03/frame/FormParts.h"
 #include "platform/db/Query.h"
+#include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
+#include "platform/ui/SourceTexts.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/grid/QueryTableModel.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,16 +22,20 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 namespace vorna::est03::lookup {
 
 namespace {
 
+// The context of the lists' column titles: the names the lists' statements give their
+// columns, kept by hand in est03/translations/columns_<language>.ts.
+constexpr const char *kColumnContext = "SearchColumns";
+
 QRadioButton *makeRadio(QWidget *parent, const char *name, const char *caption)
 {
-    auto *radio = new QRadioButton(QString::fromUtf8(caption), parent);
+    auto *radio = new QRadioButton(parent);
+    ui::setSourceText(radio, "SearchDialog", caption);
     radio->setObjectName(QString::fromLatin1(name));
     QFont bold = radio->font();
     bold.setBold(true);
@@ -38,7 +45,8 @@ QRadioButton *makeRadio(QWidget *parent, const char *name, const char *caption)
 
 QAction *makeAction(QMenu *menu, const char *name, const char *caption, QKeySequence key)
 {
-    QAction *action = menu->addAction(QString::fromUtf8(caption));
+    QAction *action = menu->addAction(QString());
+    ui::setSourceText(action, "SearchDialog", caption);
     action->setObjectName(QString::fromLatin1(name));
     // Shown in the menu; the dialog routes the keys itself (keyPressEvent), since the same
     // key means different things in the search text and in the grid.
@@ -65,20 +73,23 @@ LetterCase WordSearchBar::letterCase() const
 
 QString WordSearchBar::condition() const
 {
-    return searchLine(ComboBox1->currentText(), letterCase(), ComboBox2->currentText(), Word_Search->text());
+    return searchLine(ComboBox1->currentData().toString(), letterCase(), ComboBox2->currentData().toString(), Word_Search->text());
 }
 
 void WordSearchBar::listColumns(const db::Query &query)
 {
     ComboBox1->clear();
+    QStringList names;
     for (int i = 0; i < query.fieldCount(); ++i)
-        ComboBox1->addItem(query.field(i).fieldName());
+        names << query.field(i).fieldName();
+    // The columns' titles in the user's language; the search reads the field's own name.
+    ui::setSourceItems(ComboBox1, kColumnContext, names);
 }
 
 int WordSearchBar::removeColumn(const QString &name)
 {
     for (int i = 0; i < ComboBox1->count(); ++i) {
-        if (ComboBox1->itemText(i).toUpper() == name.toUpper()) {
+        if (ComboBox1->itemData(i).toString().toUpper() == name.toUpper()) {
             ComboBox1->removeItem(i);
             return i;
         }
@@ -92,18 +103,18 @@ SearchDialog::SearchDialog(QWidget *owner, const char *objectName, QSize clientA
     , m_reach(reach)
 {
     setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    ui::setSourceWindowTitle(this, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "Pesquisa "));
     resize(clientArea);
 
     const frame::ToolBarStrip strip = frame::buildToolBarStrip(this, "ToolBar2");
     m_toolRow = strip.buttons;
     m_body = strip.body;
     B_OK = frame::makeToolButton(this, "B_OK");
-    B_OK->setText(QStringLiteral("&OK"));
+    ui::setSourceText(B_OK, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "&OK"));
     B_Cancela = frame::makeToolButton(this, "B_Cancela");
-    B_Cancela->setText(QStringLiteral("&Cancela"));
+    ui::setSourceText(B_Cancela, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "&Cancela"));
     B_Tabela = frame::makeToolButton(this, "B_Tabela");
-    B_Tabela->setText(QStringLiteral("&Tabela"));
+    ui::setSourceText(B_Tabela, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "&Tabela"));
     B_Tabela->hide();
     addToolButton(B_OK);
     addToolButton(B_Cancela);
@@ -115,6 +126,9 @@ SearchDialog::SearchDialog(QWidget *owner, const char *objectName, QSize clientA
     m_grid->setObjectName(QString::fromLatin1(gridName));
     m_model = new ui::grid::QueryTableModel(m_grid);
     m_model->setQuery(&m_query);
+    m_model->headerText = [](const QString &name) {
+        return QCoreApplication::translate(kColumnContext, name.toUtf8().constData());
+    };
     m_grid->setModel(m_model);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -138,10 +152,10 @@ SearchDialog::SearchDialog(QWidget *owner, const char *objectName, QSize clientA
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = makeAction(PopupMenu1, "Pesquisar1", "&Localizar", Qt::Key_F3);
+    Pesquisar1 = makeAction(PopupMenu1, "Pesquisar1", QT_TRANSLATE_NOOP("SearchDialog", "&Localizar"), Qt::Key_F3);
     PopupMenu1->addSeparator();
-    OK1 = makeAction(PopupMenu1, "OK1", "OK", Qt::Key_Return);
-    Cancela1 = makeAction(PopupMenu1, "Cancela1", "Cancela", Qt::Key_Escape);
+    OK1 = makeAction(PopupMenu1, "OK1", QT_TRANSLATE_NOOP("SearchDialog", "OK"), Qt::Key_Return);
+    Cancela1 = makeAction(PopupMenu1, "Cancela1", QT_TRANSLATE_NOOP("SearchDialog", "Cancela"), Qt::Key_Escape);
     connect(Pesquisar1, &QAction::triggered, this, ui::guard([this](bool) { runSearch(); }));
     connect(OK1, &QAction::triggered, this, ui::guard([this](bool) { OK1Click(); }));
     connect(Cancela1, &QAction::triggered, this, ui::guard([this](bool) { Cancela1Click(); }));
@@ -155,6 +169,9 @@ SearchDialog::SearchDialog(QWidget *owner, const char *objectName, QSize clientA
     }
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    // Texts given by their source follow the language while the dialog lives.
+    ui::followLanguage(this);
+    ui::LanguageDispatcher::instance().registerComponent(this, [this](int) { m_model->retitle(); });
 }
 
 SearchDialog::~SearchDialog() = default;
@@ -175,16 +192,16 @@ WordSearchBar SearchDialog::buildWordSearchBar(const QStringList &comparisonList
     bar.ComboBox1->setGeometry(2, 4, 145, 22);
     bar.ComboBox2 = new QComboBox(bar.Panel1);
     bar.ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    bar.ComboBox2->addItems(comparisonList);
+    ui::setSourceItems(bar.ComboBox2, "SearchDialog", comparisonList);
     // As wide as the longest comparison needs, at least the designed 81 pixels.
     const int comparisonWidth = std::max(81, bar.ComboBox2->sizeHint().width());
     bar.ComboBox2->setGeometry(152, 4, comparisonWidth, 22);
     bar.Word_Search = new QLineEdit(bar.Panel1);
     bar.Word_Search->setObjectName(QStringLiteral("Word_Search"));
     bar.Word_Search->setGeometry(156 + comparisonWidth, 4, 196, 22);
-    bar.RadioMaiuscula = makeRadio(bar.Panel1, "RadioMaiuscula", "&Maiúsculas");
-    bar.RadioMinuscula = makeRadio(bar.Panel1, "RadioMinuscula", "Mi&núsculas");
-    bar.RadioIdentico = makeRadio(bar.Panel1, "RadioIdentico", "&Idêntico");
+    bar.RadioMaiuscula = makeRadio(bar.Panel1, "RadioMaiuscula", QT_TRANSLATE_NOOP("SearchDialog", "&Maiúsculas"));
+    bar.RadioMinuscula = makeRadio(bar.Panel1, "RadioMinuscula", QT_TRANSLATE_NOOP("SearchDialog", "Mi&núsculas"));
+    bar.RadioIdentico = makeRadio(bar.Panel1, "RadioIdentico", QT_TRANSLATE_NOOP("SearchDialog", "&Idêntico"));
     bar.RadioMaiuscula->setGeometry(2, 31, 110, 20);
     bar.RadioMinuscula->setGeometry(120, 31, 110, 20);
     bar.RadioIdentico->setGeometry(238, 31, 100, 20);
@@ -195,15 +212,15 @@ WordSearchBar SearchDialog::buildWordSearchBar(const QStringList &comparisonList
     }
     m_body->addWidget(bar.Panel1);
 
-    setSearchBar(bar.Panel1, bar.Word_Search, "Localizar1", "Localizar");
+    setSearchBar(bar.Panel1, bar.Word_Search, "Localizar1", QT_TRANSLATE_NOOP("SearchDialog", "Localizar"));
     return bar;
 }
 
 QToolButton *SearchDialog::addSearchButton(const WordSearchBar &bar)
 {
     QToolButton *button = frame::makeToolButton(this, "B_Localiza");
-    button->setText(QStringLiteral("&Localizar"));
-    button->setToolTip(QStringLiteral("Localiza um registro"));
+    ui::setSourceText(button, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "&Localizar"));
+    ui::setSourceToolTip(button, "SearchDialog", QT_TRANSLATE_NOOP("SearchDialog", "Localiza um registro"));
     button->setEnabled(false);
     addToolButton(button);
     connect(button, &QToolButton::clicked, this, ui::guard([this](bool) { runSearch(); }));

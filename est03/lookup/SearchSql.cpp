@@ -1,5 +1,6 @@
 #include "est03/lookup/SearchSql.h"
 
+#include <QCoreApplication>
 namespace vorna::est03::lookup {
 
 namespace {
@@ -27,7 +28,8 @@ QString textLiteral(const QString &value)
 
 QStringList comparisons()
 {
-    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+    // The first three are words the search dialog shows in the user's language.
+    return {QStringLiteral(QT_TRANSLATE_NOOP("SearchDialog", "Iniciado")), QStringLiteral(QT_TRANSLATE_NOOP("SearchDialog", "Finalizado")), QStringLiteral(QT_TRANSLATE_NOOP("SearchDialog", "Contendo")),
             QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
             QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
 }

@@ -1,5 +1,6 @@
 #include "est03/plugin/LibraryLanguage.h"
 
+#include "est03/shell/Translations.h"
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/ToolkitLocalizer.h"
 
@@ -12,6 +13,16 @@ void bindLibraryToHost(shell::TDataModule_Library &module, const void *handle)
 {
     module.bindToHost(handle);
     ui::LanguageDispatcher::instance().setActiveLanguage(module.language());
+}
+
+void followLibraryLanguage(QObject *owner)
+{
+    ui::LanguageDispatcher::instance().registerCatalogue(owner, [](int language) { shell::installCatalogue(language); });
+}
+
+void leaveLibraryLanguage()
+{
+    shell::removeCatalogue();
 }
 
 void loadToolkitTexts(const QString &folder)

@@ -13,6 +13,12 @@ namespace vorna::est03::plugin {
 /// parameters the windows' language. A binding that fails leaves the language as it was.
 void bindLibraryToHost(shell::TDataModule_Library &module, const void *handle);
 
+/// Keeps the library's catalogue (shell/Translations.h) in the dispatcher's language while
+/// owner lives: swapped on every change of language before any window retranslates.
+void followLibraryLanguage(QObject *owner);
+/// Removes the library's catalogue from the application (before the library's code goes).
+void leaveLibraryLanguage();
+
 /// Loads the optional translation file of the toolkit's texts (traducaodevexpress.ini) from
 /// the folder (the host executable's folder by default) and activates its second language.
 void loadToolkitTexts(const QString &folder = shell::TDataModule_Library::hostExecutableFolder());

@@ -13,6 +13,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 namespace vorna::est03::plugin {
@@ -42,6 +44,8 @@ void loadLibrary()
     ui::LibraryApplication &app = application();
     app.setApplicationName("est03");
     installLibraryState(std::make_unique<LibraryState>());
+    // The catalogue before any window: each one starts in the active language.
+    followLibraryLanguage(app.mainWindow());
     LibraryState &s = *libraryState();
     s.pesquisaGlobal = app.createOwnedWindow<lookup::TF_PesquisaGlobal>();
     s.pesquisaGlobal2 = app.createOwnedWindow<lookup::TF_PesquisaGlobal2>();
@@ -92,7 +96,7 @@ bool openStockReport(bool modal)
     // The window goes on every way out, also when the local clock cannot be read.
     const std::unique_ptr<stock::TF_REstoqueGeral> modalWindow(window);
     if (!clocksAgree(server, s.localClock())) {
-        ui::showWarning(QString::fromUtf8(kServerClockWarning));
+        ui::showWarning(QCoreApplication::translate("Lifecycle", kServerClockWarning));
         return false;
     }
     modalWindow->exec();
@@ -111,6 +115,7 @@ void finalizeLibrary()
         releaseLibraryState();
     }
     application().finalize();
+    leaveLibraryLanguage();
 }
 
 } // namespace vorna::est03::plugin

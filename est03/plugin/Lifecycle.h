@@ -3,6 +3,8 @@
 // load (loadLibrary), syncDatabase with the host's handle, openStockReport as often as
 // wanted, finalizeLibrary once; nothing afterwards.
 
+#include <QtGlobal>
+
 namespace vorna::est03::plugin {
 
 /// The load sequence: the state with its six instances in order, hidden and owned by the
@@ -15,7 +17,8 @@ void loadLibrary();
 void syncDatabase(const void *handle);
 
 /// The warning of a modal call whose server and local clocks are more than three hours apart.
-inline constexpr char kServerClockWarning[] = "Data/hora do servidor é muito diferente do computador local.";
+inline constexpr char kServerClockWarning[] =
+    QT_TRANSLATE_NOOP("Lifecycle", "Data/hora do servidor é muito diferente do computador local.");
 
 /// Ex_F_REstoqueGeral: a new report window; modal calls check the server clock first and
 /// destroy the window when it closes; non-modal calls return at once. False when the clock

@@ -8,6 +8,7 @@
 #include "platform/text/Formats.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 
 #include <stdexcept>
@@ -140,7 +141,8 @@ void InsereClausulaIn(int chave, const QVariant &value, const DatabasePlace &at)
     case VariantClass::Number: column = QStringLiteral("NUMERO ) "); break;
     case VariantClass::Date: column = QStringLiteral("DATA )"); break;
     case VariantClass::Text: column = QStringLiteral("CARACTER ) "); break;
-    case VariantClass::Refused: throw std::runtime_error("Tipo de dado inválido!");
+    case VariantClass::Refused:
+        throw std::runtime_error(QCoreApplication::translate("UVorna", "Tipo de dado inválido!").toStdString());
     }
     LibraryQuery q(at);
     q.setSql({QStringLiteral("INSERT INTO VORNA.CLAUSULA_IN ( CHAVE , "), column,

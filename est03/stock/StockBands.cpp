@@ -9,9 +9,11 @@
 #include "est03/stock/StockGroupings.h"
 #include "est03/stock/StockQueries.h"
 #include "platform/db/Query.h"
-#include "platform/text/Formats.h"
 #include "platform/report/Elements.h"
 #include "platform/report/Report.h"
+#include "platform/text/Formats.h"
+
+#include <QCoreApplication>
 
 namespace vorna::est03::stock {
 
@@ -40,7 +42,7 @@ constexpr ColunasProduto kColunasSimples{0, 4.1287, 4.4126, 4.9976, 5.2788};
 
 QString parteOuTodos(const QString &texto, const char *todos)
 {
-    return texto.trimmed().isEmpty() ? QLatin1String(todos) : texto;
+    return texto.trimmed().isEmpty() ? QCoreApplication::translate("StockBands", todos) : texto;
 }
 
 // A date as its date edit shows it: empty for no date.
@@ -73,13 +75,13 @@ void StockRun::mostraProducaoBloqueada(report::CheckBox &caixa, report::Label &t
         caixa.setVisible(true);
         caixa.setChecked(true);
         texto.setVisible(true);
-        texto.setText(QStringLiteral("Listar Caixas somente com produção \"Bloqueada\""));
+        texto.setText(QCoreApplication::translate("StockBands", "Listar Caixas somente com produção \"Bloqueada\""));
         break;
     default:
         caixa.setVisible(true);
         caixa.setChecked(true);
         texto.setVisible(true);
-        texto.setText(QStringLiteral("Listar Caixas com produção \"Bloqueada\""));
+        texto.setText(QCoreApplication::translate("StockBands", "Listar Caixas com produção \"Bloqueada\""));
         break;
     }
 }
@@ -105,7 +107,7 @@ void StockRun::cabecalhoBeforePrint(report::Report &r)
     label("lblLinha").setText(codigo(f.linha, d.linha));
     label("lblTipoConservacao").setText(codigo(f.conservacao, d.conservacao));
     label("lblAlmoxarifado").setText(codigo(f.almoxarifado, d.almoxarifado));
-    label("lblDiasEstoque").setText(f.diasEstoqueIni + QStringLiteral(" à ") + f.diasEstoqueFim);
+    label("lblDiasEstoque").setText(f.diasEstoqueIni + QCoreApplication::translate("StockBands", " à ") + f.diasEstoqueFim);
     label("memSif").setText(q.cabecalhoSIF);
     label("memEspecieMovimento").setText(q.cabecalhoEspecieMovimento);
 
@@ -122,7 +124,7 @@ void StockRun::cabecalhoBeforePrint(report::Report &r)
     label("capProducao").setVisible(f.periodo);
     label("lblProducao").setVisible(f.periodo);
     if (f.periodo)
-        label("lblProducao").setText(textoData(f.dataInicial) + QStringLiteral(" a ") + textoData(f.dataFinal));
+        label("lblProducao").setText(textoData(f.dataInicial) + QCoreApplication::translate("StockBands", " a ") + textoData(f.dataFinal));
     label("capEstoqueEm").setVisible(!f.periodo);
     element("varEstoqueEm").setVisible(!f.periodo);
     if (q.dataBase && !grupo.keepsEstoqueEm) {
@@ -139,7 +141,7 @@ void StockRun::cabecalhoBeforePrint(report::Report &r)
     label("capEmbalagem").setVisible(f.dataEmbalagem);
     label("lblEmbalagem").setVisible(f.dataEmbalagem);
     if (f.dataEmbalagem)
-        label("lblEmbalagem").setText(textoData(f.embalagemInicio) + QStringLiteral(" a ") + textoData(f.embalagemFim));
+        label("lblEmbalagem").setText(textoData(f.embalagemInicio) + QCoreApplication::translate("StockBands", " a ") + textoData(f.embalagemFim));
 
     if (grupo.chamberAddress)
         camaraEnderecoBeforePrint(r);
@@ -235,10 +237,10 @@ void StockRun::camaraEnderecoBeforePrint(report::Report &r)
                  + m_request.descricoes.empresa);
     QString endereco;
     if (f.estruturaEnderecoVisivel)
-        endereco = QStringLiteral("Rua: ") + parteOuTodos(f.camaraRua, " <Todas> ") + QStringLiteral(" ")
-            + QStringLiteral("Coluna: ") + parteOuTodos(f.camaraColuna, " <Todas> ") + QStringLiteral(" ")
-            + QStringLiteral("Nível: ") + parteOuTodos(f.camaraNivel, " <Todos> ") + QStringLiteral(" ")
-            + QStringLiteral("Apto: ") + parteOuTodos(f.camaraApto, " <Todos> ");
+        endereco = QCoreApplication::translate("StockBands", "Rua: ") + parteOuTodos(f.camaraRua, QT_TRANSLATE_NOOP("StockBands", " <Todas> ")) + QStringLiteral(" ")
+            + QCoreApplication::translate("StockBands", "Coluna: ") + parteOuTodos(f.camaraColuna, QT_TRANSLATE_NOOP("StockBands", " <Todas> ")) + QStringLiteral(" ")
+            + QCoreApplication::translate("StockBands", "Nível: ") + parteOuTodos(f.camaraNivel, QT_TRANSLATE_NOOP("StockBands", " <Todos> ")) + QStringLiteral(" ")
+            + QCoreApplication::translate("StockBands", "Apto: ") + parteOuTodos(f.camaraApto, QT_TRANSLATE_NOOP("StockBands", " <Todos> "));
     else
         endereco = f.endereco + QStringLiteral(" - ") + m_request.descricoes.endereco;
     r.element<Label>(QStringLiteral("lblEndereco")).setText(endereco);
@@ -262,7 +264,7 @@ void StockRun::detalheBeforePrint(report::Report &r)
         m_queries->openAnalytic(QLatin1String(grupo.addressed.query));
     if (grupo.listTitle)
         r.element<Label>(QLatin1String(grupo.listTitle))
-            .setText(enderecadas ? QStringLiteral("Não Endereçadas") : QStringLiteral("Etiquetas"));
+            .setText(enderecadas ? QCoreApplication::translate("StockBands", "Não Endereçadas") : QCoreApplication::translate("StockBands", "Etiquetas"));
 }
 
 } // namespace vorna::est03::stock

@@ -1,5 +1,6 @@
 #include "est03/stock/StockGroupings.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 namespace vorna::est03::stock {
@@ -38,143 +39,145 @@ std::vector<StockGrouping> buildGroupings()
 {
     std::vector<StockGrouping> g;
     g.push_back({.index = 0,
-                 .caption = "por Linha de Produto",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Linha de Produto"),
                  .mainQuery = "Q_Linha",
                  .layout = "ppReport_Linha",
                  .detail = "ppDetailBand2",
                  .analytic = {"ppSRL", "Q_LinhaAna"},
                  .addressed = {"ppSubReportEnderecadas", "Q_LinhaAnaEnderecadas"},
                  .listTitle = "ppLblEtiquetas",
-                 .title = "Estoque Físico por Linha de Produto",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Linha de Produto"),
                  .keys = {kLine}});
     g.push_back({.index = 1,
-                 .caption = "por Contrato",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Contrato"),
                  .mainQuery = "Q_Contrato",
                  .layout = "ppReport_Contrato",
                  .detail = "ppDetailBand1",
                  .analytic = {"ppSROP", "Q_ContratoAna"},
                  .addressed = {"ppSubReportContratoEnderecados", "Q_ContratoAnaEnderecadas"},
                  .listTitle = "ppLblEtiquetasContrato",
-                 .title = "Estoque Físico por Contrato",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Contrato"),
                  .keys = {{"ID_ORDEM_VENDA", "P_CONTRATO", "SEM_CONTRATO"}}});
     g.push_back({.index = 2,
-                 .caption = "por Data de Produção",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Data de Produção"),
                  .mainQuery = "Q_Data",
                  .layout = "ppReport_Data",
                  .detail = "ppDetailBand4",
                  .analytic = {"ppSRData", "Q_DataAna"},
                  .addressed = {"ppSubReportDataEnderecadas", "Q_DataAnaEnderecadas"},
                  .listTitle = "ppLblEtiquetasDataProducao",
-                 .title = "Estoque Físico por Data de Produção",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Data de Produção"),
                  .keys = {kLine, kProductionDate}});
     g.push_back({.index = 3,
-                 .caption = "por Data de Embalagem e Data de Produção",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Data de Embalagem e Data de Produção"),
                  .mainQuery = "Q_DataEmbalagem",
                  .layout = "ppReport_DataEmbalagem",
                  .detail = "ppDetailBand35",
                  .analytic = {"ppSubReport7", "Q_DataEmbalagemAna"},
                  .addressed = {"ppSubReport8", "Q_DataEmbalagemAnaEnderecadas"},
                  .listTitle = "ppLblEtiquetasDataProducaoEmbalagem",
-                 .title = "Estoque Físico por Data de Embalagem / Produção",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Data de Embalagem / Produção"),
                  .keys = {kLine, kProductionDate, {"DATA_ETIQUETA", "P_DIA_EMBALAGEM", nullptr, T::Date}},
                  .bindsBlockedProduction = true});
-    g.push_back(productGrouping(4, "por Produto e Data de Produção", "Estoque Físico por Produto e Data de Produção"));
+    g.push_back(productGrouping(4, QT_TRANSLATE_NOOP("StockGroupings", "por Produto e Data de Produção"),
+                                QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Produto e Data de Produção")));
     g.push_back({.index = 5,
-                 .caption = "por Câmara",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Câmara"),
                  .mainQuery = "Q_Camara",
                  .layout = "ppReport_Camara",
                  .detail = "ppDetailBand3",
                  .analytic = {"ppSRCamara", "Q_CamaraAna"},
-                 .title = "Estoque Físico por Câmara",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Câmara"),
                  .keys = {{"ID_CAMARA", "P_CAMARA", "P_SEM_CAMARA", T::Number, "CODIGO_CAMARA"}}});
     g.push_back({.index = 6,
-                 .caption = "por Código de Rastreabilidade",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Código de Rastreabilidade"),
                  .mainQuery = "Q_Rastreabilidade",
                  .layout = "ppReport_Rastreabilidade",
                  .detail = "ppDetailBand5",
                  .analytic = {"ppSRR", "Q_RastreabilidadeAna"},
                  .addressed = {"ppSubReportRastreabilidadeEnderecadas", "Q_RastreabilidadeAnaEnderecadas"},
                  .listTitle = "ppLblEtiquetasRastreabilidade",
-                 .title = "Estoque Físico por Código de Rastreabilidade",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Código de Rastreabilidade"),
                  .keys = {kLine,
                           {"RASTREABILIDADE_ORIGINAL", "P_RASTREABILIDADE", "SEM_RASTREABILIDADE", T::Text},
                           {"RASTREABILIDADE", "P_RASTREABILIDADE_EXIBIDA", nullptr, T::Text}}});
-    g.push_back(productGrouping(7, "por Produto, Data de Produção e Validade",
-                                "Estoque Físico Produto, Data Produção e Validade"));
+    g.push_back(productGrouping(7, QT_TRANSLATE_NOOP("StockGroupings", "por Produto, Data de Produção e Validade"),
+                                QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico Produto, Data Produção e Validade")));
     g.back().groupsByExpiry = true;
-    g.push_back(productGrouping(8, "por Produto, Data de Produção e SIF", "Estoque Físico Produto, Data Produção e SIF"));
+    g.push_back(productGrouping(8, QT_TRANSLATE_NOOP("StockGroupings", "por Produto, Data de Produção e SIF"),
+                                QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico Produto, Data Produção e SIF")));
     g.back().groupsBySif = true;
     g.push_back({.index = 9,
-                 .caption = "por Família e Grupo",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Família e Grupo"),
                  .mainQuery = "Q_Grupo",
                  .layout = "ppReport_Grupo",
                  .detail = "ppDetailBand18",
                  .analytic = {"ppSubReport1", "Q_GrupoAna"},
                  .addressed = {"ppSubReport2", "Q_GrupoAnaEnderecadas"},
                  .listTitle = "ppLabel275",
-                 .title = "Estoque Físico por Família e Grupo",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Família e Grupo"),
                  .keepsEstoqueEm = true});
     g.push_back({.index = 10,
-                 .caption = "por Tipo Conversão",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Tipo Conversão"),
                  .mainQuery = "Q_TipoConservacao",
                  .layout = "ppReport_TipoConservacao",
                  .detail = "ppDetailBand21",
                  .analytic = {"ppSubReport3", "Q_TipoConservacaoAna"},
                  .addressed = {"ppSubReport4", "Q_TipoConservacaoAnaEnderecadas"},
                  .listTitle = "ppLabel317",
-                 .title = "Estoque Físico por Tipo Conservação",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Tipo Conservação"),
                  .keys = {{"ID_TIPO_CONSERVACAO", "P_ID_TIPO_CONSERVACAO"}},
                  .keepsEstoqueEm = true});
     g.push_back({.index = 11,
-                 .caption = "por Classificação Abate",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Classificação Abate"),
                  .mainQuery = "qryLinhaAbate",
                  .layout = "ppReport_LinhaAbate",
                  .detail = "ppDetailBand24",
                  .analytic = {"ppSubReport5", "qryLinhaAbateAnalitico"},
                  .addressed = {"ppSubReport6", "qryLinhaAbateAnaliticoEnd"},
                  .listTitle = "ppLabel370",
-                 .title = "Estoque Físico por Classificação Abate",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Classificação Abate"),
                  .keys = {kLine, {"CODIGO_LINHA", "P_CODIGO_LINHA_ABATE", "SEM_LINHA_ABATE"}},
                  .tendalOnly = true,
                  .keepsEstoqueEm = true});
     g.push_back({.index = 12,
-                 .caption = "por Nomenclatura e Linha de Produto",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Nomenclatura e Linha de Produto"),
                  .mainQuery = "Q_Nomenclatura",
                  .layout = "ppReport_Nomenclatura",
                  .detail = "ppDetailBand27",
                  .analytic = {"ppSRL_Nomenclatura", "Q_NomenclaturaAna"},
                  .addressed = {"ppSubReportEnderecadas_Nomenclatura", "Q_NomenclaturaAnaEnderecada"},
                  .listTitle = "ppLblEtiquetas_Nomenclatura",
-                 .title = "Estoque Físico por Nomenclatura e Linha Produto",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Nomenclatura e Linha Produto"),
                  .keys = {kLine, {"CODIGO_NOMENCLATURA", "P_CODIGO_NOMENCLATURA"}},
-                 .noData = {"Não existe dados para Impressão"}});
+                 .noData = {QT_TRANSLATE_NOOP("StockRun", "Não existe dados para Impressão")}});
     g.push_back({.index = 13,
-                 .caption = "por Lote Separação",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Lote Separação"),
                  .mainQuery = "Q_LoteSeparacao",
                  .layout = "ppReport_LoteSeparacao",
                  .detail = "ppDetailBand30",
                  .analytic = {"ppSRLoteSeparacaoAna", "Q_LoteSeparacaoAna"},
                  .addressed = {"ppSRLoteSeparacaoAnaEnderecadas", "Q_LoteSeparacaoAnaEnderecadas"},
-                 .title = "Lote Separação",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Lote Separação"),
                  .keys = {kProductionDate, {"ETIQUETA_LOTE", "P_ETIQUETA_LOTE", "SEM_ETIQUETA_LOTE", T::Text}},
                  .sifTie = true,
                  .expiryOrderings = true});
     g.push_back({.index = 14,
-                 .caption = "por Camara e Endereço",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Camara e Endereço"),
                  .mainQuery = "Q_CamaraEndereco",
                  .layout = "ppR_CamaraEnderecoSintetico",
                  .layoutAnalytic = "ppR_CamaraEnderecoAnalitico",
-                 .noData = {"Atenção! Para os parâmetros informados não existe dados para ser impresso!", true},
+                 .noData = {QT_TRANSLATE_NOOP("StockRun", "Atenção! Para os parâmetros informados não existe dados para ser impresso!"), true},
                  .chamberAddress = true});
     g.push_back({.index = 15,
-                 .caption = "por Almoxarifado",
+                 .caption = QT_TRANSLATE_NOOP("StockGroupings", "por Almoxarifado"),
                  .mainQuery = "Q_Almoxarifado",
                  .layout = "ppReportAlmoxarifado",
                  .detail = "ppDetailBand38",
                  .analytic = {"ppSubReportAlmoxarifadoAna", "Q_AlmoxarifadoAna"},
                  .addressed = {"ppSubReportAlmoxarifadoAnaEnderecadas", "Q_AlmoxarifadoAnaEnderecadas"},
                  .listTitle = "txtAlmoxarifadoEtiqueta",
-                 .title = "Estoque Físico por Almoxarifado",
+                 .title = QT_TRANSLATE_NOOP("StockGroupings", "Estoque Físico por Almoxarifado"),
                  .keys = {{"CODIGO_ALMOXARIFADO", "P_ALMOXARIFADO"}}});
     for (size_t i = 0; i < g.size(); ++i)
         if (g[i].index != int(i))
@@ -194,7 +197,14 @@ QString StockGrouping::titleFor(int tipoRelatorio) const
 {
     if (!title)
         return {};
-    return QString::fromUtf8(title) + (tipoRelatorio == 0 ? QStringLiteral(" (Analítico)") : QStringLiteral(" (Sintético)"));
+    return QCoreApplication::translate("StockGroupings", title)
+        + (tipoRelatorio == 0 ? QCoreApplication::translate("StockGroupings", " (Analítico)")
+                              : QCoreApplication::translate("StockGroupings", " (Sintético)"));
+}
+
+QString StockGrouping::captionText() const
+{
+    return QCoreApplication::translate("StockGroupings", caption);
 }
 
 const std::vector<StockGrouping> &stockGroupings()

@@ -49,7 +49,7 @@ struct NoData
 struct StockGrouping
 {
     int index;               // the item of the grouping list
-    const char *caption;     // the item's text
+    const char *caption;     // the item's text (Portuguese, the catalogue's source)
     const char *mainQuery;   // the synthetic member (or Q_CamaraEndereco)
     const char *layout;      // the template; the synthetic one where the report type chooses
     const char *layoutAnalytic = nullptr; // the analytic template where the report type chooses
@@ -75,7 +75,9 @@ struct StockGrouping
     bool hasLists() const { return bool(analytic); }
     /// The template for a report type (0 analytic, 1 synthetic), as a resource path.
     QString layoutPath(int tipoRelatorio) const;
-    /// The title for a report type, or empty where the design's stays.
+    /// The item's text in the active language.
+    QString captionText() const;
+    /// The title for a report type in the active language, or empty where the design's stays.
     QString titleFor(int tipoRelatorio) const;
 };
 

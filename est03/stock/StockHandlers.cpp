@@ -4,6 +4,8 @@
 #include "platform/db/Query.h"
 #include "platform/text/Formats.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <vector>
 
@@ -389,6 +391,9 @@ void bindRunParameters(db::Query &query, const StockFilters &f)
         }
     };
     number("P_CODIGO_EMPRESA", numberOf(f.empresa));
+    // The filter block's company when the report counts every company, in the user's language.
+    if (db::Param *p = query.params().find(QLatin1String("P_EMPRESA_TODAS")))
+        p->setAsString(QCoreApplication::translate("StockRun", "(0) - Todas "));
     number("P_CODIGO_PRODUTO", numberOf(f.produto));
     number("P_LINHA", f.v_sequencialLinha);
     number("P_CONTRATO", numberOf(f.contrato));

@@ -3,6 +3,8 @@
 #include "est03/shell/UVorna.h"
 #include "platform/text/Formats.h"
 
+#include <QCoreApplication>
+
 namespace vorna::est03::stock {
 
 namespace {
@@ -19,12 +21,12 @@ struct Described
 
 const Described &described(CodeField field)
 {
-    static const Described empresa{"<Todas>", nullptr, "VORNA_FIS.Empresa", "Razao_Social", "Codigo_empresa", true};
-    static const Described linha{"<Todas>", nullptr, "VORNA_VEN.LINHA", "DESCRICAO", "CODIGO_LINHA", false};
-    static const Described camara{"<Todas>", "<Sem Câmara>", "VORNA_MAT.CAMARA", "DESCRICAO", "CODIGO_CAMARA", true};
-    static const Described contrato{"<Todos>", " <Sem Contrato>", "VORNA_VEN.ORDEM_VENDA", "DESCRICAO",
+    static const Described empresa{QT_TRANSLATE_NOOP("F_REstoqueGeral", "<Todas>"), nullptr, "VORNA_FIS.Empresa", "Razao_Social", "Codigo_empresa", true};
+    static const Described linha{QT_TRANSLATE_NOOP("F_REstoqueGeral", "<Todas>"), nullptr, "VORNA_VEN.LINHA", "DESCRICAO", "CODIGO_LINHA", false};
+    static const Described camara{QT_TRANSLATE_NOOP("F_REstoqueGeral", "<Todas>"), QT_TRANSLATE_NOOP("StockLookups", "<Sem Câmara>"), "VORNA_MAT.CAMARA", "DESCRICAO", "CODIGO_CAMARA", true};
+    static const Described contrato{QT_TRANSLATE_NOOP("F_REstoqueGeral", "<Todos>"), QT_TRANSLATE_NOOP("StockLookups", " <Sem Contrato>"), "VORNA_VEN.ORDEM_VENDA", "DESCRICAO",
                                     "ID_ORDEM_VENDA", true};
-    static const Described conservacao{"<Todos>", nullptr, "VORNA_VEN.TIPO_CONSERVACAO", "DESCRICAO",
+    static const Described conservacao{QT_TRANSLATE_NOOP("F_REstoqueGeral", "<Todos>"), nullptr, "VORNA_VEN.TIPO_CONSERVACAO", "DESCRICAO",
                                        "ID_TIPO_CONSERVACAO", true};
     switch (field) {
     case CodeField::Empresa: return empresa;
@@ -49,9 +51,10 @@ QString describeCode(CodeField field, const QString &code, const shell::Database
 {
     const Described &d = described(field);
     if (code == QLatin1String("0"))
-        return QString::fromUtf8(d.all);
+        // "<Todos>" as the window's form says it, so that it follows the language there.
+        return QCoreApplication::translate("F_REstoqueGeral", d.all);
     if (d.none && code == QLatin1String("-1"))
-        return QString::fromUtf8(d.none);
+        return QCoreApplication::translate("StockLookups", d.none);
     const QVariant key = d.integerCode ? QVariant(text::strToInt32(code)) : QVariant(code);
     const QVariant found = shell::BuscaCampo(QString::fromLatin1(d.table), QString::fromLatin1(d.column),
                                              QString::fromLatin1(d.key), QString(), key, at);

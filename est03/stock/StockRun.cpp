@@ -3,6 +3,7 @@
 #include "est03/stock/StockRun.h"
 
 #include "est03/shell/LibraryState.h"
+#include "est03/shell/Translations.h"
 #include "est03/shell/UVorna.h"
 #include "est03/stock/StockGroupings.h"
 #include "est03/stock/StockQueries.h"
@@ -11,11 +12,12 @@
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/db/ReadSnapshot.h"
-#include "platform/report/query/QueryCursor.h"
 #include "platform/report/Report.h"
+#include "platform/report/query/QueryCursor.h"
 #include "platform/text/ConversionError.h"
 #include "platform/text/Formats.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace vorna::est03::stock {
@@ -31,7 +33,8 @@ constexpr int kChaveMix = 4;
 StockRefusal refusal(const char *message, StockRefusal::Icon icon = StockRefusal::Icon::Warning,
                      StockField field = StockField::None)
 {
-    return {QString::fromUtf8(message), icon, field};
+    // The messages are marked for the catalogue where they are written (context StockRun).
+    return {QCoreApplication::translate("StockRun", message), icon, field};
 }
 
 bool periodoInvalido(text::Days inicio, text::Days fim)
@@ -98,13 +101,13 @@ std::optional<StockRefusal> StockRun::check(StockRequest &request)
 {
     StockFilters &f = request.filtros;
     if (request.mixProduto && request.mix.isEmpty())
-        return refusal("ATENÇÃO! É necessário informar o Mix de Produto. Por favor verifique.");
+        return refusal(QT_TRANSLATE_NOOP("StockRun", "ATENÇÃO! É necessário informar o Mix de Produto. Por favor verifique."));
     if (f.periodo) {
         const double dias = std::trunc(shell::DataHoraServidor(m_place)) - std::trunc(f.dataInicial);
         f.diasEstoqueFim = QString::number(qint64(dias));
     }
     if (stockGrouping(f.quebra).tendalOnly && !(f.tendal && !f.desossa && !f.miudos && !f.subProduto))
-        return refusal("ATENÇÃO! A quebra por Classificação Abate só é possível para produtos do tipo Tendal.");
+        return refusal(QT_TRANSLATE_NOOP("StockRun", "ATENÇÃO! A quebra por Classificação Abate só é possível para produtos do tipo Tendal."));
     const QString linha = f.linha.trimmed();
     f.v_sequencialLinha = 0;
     if (!linha.isEmpty() && linha != QLatin1String("0")) {
@@ -117,22 +120,22 @@ std::optional<StockRefusal> StockRun::check(StockRequest &request)
 
     // The production and packing periods.
     if (f.periodo && periodoInvalido(f.dataInicial, f.dataFinal))
-        return refusal("Período de Produção inválido!", StockRefusal::Icon::Error, StockField::DT_Inicial);
+        return refusal(QT_TRANSLATE_NOOP("StockRun", "Período de Produção inválido!"), StockRefusal::Icon::Error, StockField::DT_Inicial);
     if (f.dataEmbalagem && periodoInvalido(f.embalagemInicio, f.embalagemFim))
-        return refusal("Período de Embalagem inválido!", StockRefusal::Icon::Error, StockField::DT_EmbalagemInicio);
+        return refusal(QT_TRANSLATE_NOOP("StockRun", "Período de Embalagem inválido!"), StockRefusal::Icon::Error, StockField::DT_EmbalagemInicio);
 
     // The stock-age range.
     const QString inicial = f.diasEstoqueIni.trimmed();
     const QString final = f.diasEstoqueFim.trimmed();
     if (inicial.isEmpty())
-        return refusal("ATENÇÃO! É necessário informar a quantidade de Dias Estoque Inicial. Por favor verifique.",
+        return refusal(QT_TRANSLATE_NOOP("StockRun", "ATENÇÃO! É necessário informar a quantidade de Dias Estoque Inicial. Por favor verifique."),
                        StockRefusal::Icon::Warning, StockField::EdtDiasEstoqueIni);
     if (final.isEmpty())
-        return refusal("ATENÇÃO! É necessário informar a quantidade de Dias Estoque Final. Por favor verifique.",
+        return refusal(QT_TRANSLATE_NOOP("StockRun", "ATENÇÃO! É necessário informar a quantidade de Dias Estoque Final. Por favor verifique."),
                        StockRefusal::Icon::Warning, StockField::EdtDiasEstoqueFim);
     if (text::strToFloat(final) < text::strToFloat(inicial))
-        return refusal("ATENÇÃO! A quantidade de Dias Estoque Final não pode ser menor que a quantidade de Dias "
-                       "Estoque Inicial. Por favor verifique.",
+        return refusal(QT_TRANSLATE_NOOP("StockRun", "ATENÇÃO! A quantidade de Dias Estoque Final não pode ser menor que a quantidade de Dias "
+                       "Estoque Inicial. Por favor verifique."),
                        StockRefusal::Icon::Warning, StockField::EdtDiasEstoqueFim);
     return std::nullopt;
 }
@@ -168,7 +171,7 @@ std::optional<StockRefusal> StockRun::prepare(StockRequest &request)
 void StockRun::insereLista(const QString &texto, int chave, bool numerico, double &filtro, QString &cabecalho)
 {
     if (texto.trimmed().isEmpty()) {
-        cabecalho = QStringLiteral("<Todos>");
+        cabecalho = QCoreApplication::translate("StockRun", "<Todos>");
         return;
     }
     for (const QString &linha : texto.split(QLatin1Char('\n'))) {
@@ -185,7 +188,7 @@ void StockRun::insereLista(const QString &texto, int chave, bool numerico, doubl
         }
         if (!inserida) {
             if (onWarning)
-                onWarning(QStringLiteral("Campo Inválido: ") + linha);
+                onWarning(QCoreApplication::translate("StockRun", "Campo Inválido: %1").arg(linha));
             continue;
         }
         if (!cabecalho.isEmpty())
@@ -237,8 +240,8 @@ std::optional<StockRefusal> StockRun::validaDataBase(StockRequest &request)
     pendentes.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO")).setAsFloat(almoxarifado);
     pendentes.open();
     if (!pendentes.isEmpty())
-        return refusal("OPERAÇÃO NÃO PERMITIDA!  Não é possivel utilizar a opção de Filtro por Data Base existem "
-                       "etiquetas expedidas ou canceladas sem registro no campo data movimentação saída");
+        return refusal(QT_TRANSLATE_NOOP("StockRun", "OPERAÇÃO NÃO PERMITIDA!  Não é possivel utilizar a opção de Filtro por Data Base existem "
+                       "etiquetas expedidas ou canceladas sem registro no campo data movimentação saída"));
     return std::nullopt;
 }
 
@@ -260,7 +263,8 @@ std::optional<StockRefusal> StockRun::abreVariante()
         return refusal(grupo.noData.message,
                        grupo.noData.information ? StockRefusal::Icon::Information : StockRefusal::Icon::Warning);
 
-    auto relatorio = std::make_unique<report::Report>(grupo.layoutPath(m_request.filtros.tipoRelatorio));
+    auto relatorio = std::make_unique<report::Report>(grupo.layoutPath(m_request.filtros.tipoRelatorio),
+                                                      shell::layoutText);
     relatorio->formats = shell::libraryFormats();
     // "Estoque em" and "Emissão" read the database's clock, which the rows' ages count from.
     relatorio->clock = [place = m_place] { return shell::DataHoraServidor(place); };

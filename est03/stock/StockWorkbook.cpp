@@ -17,6 +17,7 @@
 #include "platform/report/query/QueryCursor.h"
 #include "platform/xlsx/StreamWorkbook.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <cmath>
@@ -31,16 +32,17 @@ using xlsx::NumberStyle;
 
 // The workbook's own words, in one place.
 namespace words {
-const char *const boxesSheet = "Caixas";
-const char *const total = "Total";
-const char *const grandTotal = "Total Geral";
-const char *const yes = "Sim";
-const char *const no = "Não";
+const char *const boxesSheet = QT_TRANSLATE_NOOP("StockWorkbook", "Caixas");
+const char *const total = QT_TRANSLATE_NOOP("StockWorkbook", "Total");
+const char *const grandTotal = QT_TRANSLATE_NOOP("StockWorkbook", "Total Geral");
+const char *const yes = QT_TRANSLATE_NOOP("StockWorkbook", "Sim");
+const char *const no = QT_TRANSLATE_NOOP("StockWorkbook", "Não");
 } // namespace words
 
+// In the user's language.
 QString word(const char *text)
 {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate("StockWorkbook", text);
 }
 
 // A box's columns on the "Caixas" sheet: the field of the box lists and its caption.
@@ -50,17 +52,17 @@ struct BoxColumn
     const char *caption;
 };
 constexpr BoxColumn kBoxColumns[] = {
-    {"NUMERO_CAIXA", "Etiqueta"},
-    {"CODIGO_PRODUTO", "Produto"},
-    {"DESCRICAO_PRODUTO", "Descrição"},
-    {"DATA_PRODUCAO", "Data Produção"},
-    {"DATA_VALIDADE", "Data Validade"},
-    {"QUANTIDADE", "Peças"},
-    {"PESO", "Kg"},
-    {"CODIGO_CAMARA", "Câmara"},
-    {"DESCRICAO_ENDERECO", "Endereço"},
+    {"NUMERO_CAIXA", QT_TRANSLATE_NOOP("StockWorkbook", "Etiqueta")},
+    {"CODIGO_PRODUTO", QT_TRANSLATE_NOOP("StockWorkbook", "Produto")},
+    {"DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("StockWorkbook", "Descrição")},
+    {"DATA_PRODUCAO", QT_TRANSLATE_NOOP("StockWorkbook", "Data Produção")},
+    {"DATA_VALIDADE", QT_TRANSLATE_NOOP("StockWorkbook", "Data Validade")},
+    {"QUANTIDADE", QT_TRANSLATE_NOOP("StockWorkbook", "Peças")},
+    {"PESO", QT_TRANSLATE_NOOP("StockWorkbook", "Kg")},
+    {"CODIGO_CAMARA", QT_TRANSLATE_NOOP("StockWorkbook", "Câmara")},
+    {"DESCRICAO_ENDERECO", QT_TRANSLATE_NOOP("StockWorkbook", "Endereço")},
 };
-const char *const kAddressedCaption = "Endereçada";
+const char *const kAddressedCaption = QT_TRANSLATE_NOOP("StockWorkbook", "Endereçada");
 
 // How the cells of one column are typed: every cell of a column alike.
 struct CellType
@@ -300,7 +302,7 @@ void SheetWriter::writeTotals(xlsx::StreamWorkbook &book, int row, const GroupSt
 void SheetWriter::writeMainSheet(xlsx::StreamWorkbook &book)
 {
     const StockGrouping &grouping = m_run.grouping();
-    book.addSheet(xlsx::StreamWorkbook::sheetName(QString::fromUtf8(grouping.caption)));
+    book.addSheet(xlsx::StreamWorkbook::sheetName(QCoreApplication::translate("StockGroupings", grouping.caption)));
     int row = 0;
     book.writeText(row++, 0, m_report.documentInfo().title, true);
     if (!m_report.documentInfo().subject.isEmpty())

@@ -7,6 +7,7 @@
 #include "platform/report/Template.h"
 #include "platform/report/TextMetrics.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 namespace vorna::report {
@@ -181,7 +182,9 @@ QString SystemVariable::text(RenderContext &context) const
     case Variable::PageCount:
         return QString::number(context.pageCount());
     case Variable::PageOfPages:
-        return QStringLiteral("Página %1 de %2").arg(context.pageNumber()).arg(context.pageCount());
+        // Through the application's translators: a product that installs a catalogue gives it
+        // in its language.
+        return QCoreApplication::translate("Report", "Página %1 de %2").arg(context.pageNumber()).arg(context.pageCount());
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "platform/report/LayoutLoader.h"
 
+#include "platform/report/Elements.h"
 #include "platform/report/LayoutReader.h"
 #include "platform/report/ReportError.h"
 
@@ -469,11 +470,30 @@ private:
 
 } // namespace
 
-std::unique_ptr<Template> loadLayout(const QString &path)
+namespace {
+
+void translateTexts(Template &t, const LayoutTexts &texts)
+{
+    for (Band *band : t.bands()) {
+        for (const auto &e : band->elements()) {
+            if (auto *label = dynamic_cast<Label *>(e.get()))
+                label->setText(texts(label->text()));
+            else if (auto *sub = dynamic_cast<SubReport *>(e.get()))
+                translateTexts(sub->child(), texts);
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<Template> loadLayout(const QString &path, const LayoutTexts &texts)
 {
     Node root = readFile(path);
     Includes().expand(root);
-    return Builder().report(root);
+    std::unique_ptr<Template> layout = Builder().report(root);
+    if (texts)
+        translateTexts(*layout, texts);
+    return layout;
 }
 
 } // namespace vorna::report

@@ -34,13 +34,22 @@
 
 #include "platform/report/Template.h"
 
+#include <QString>
+
+#include <functional>
 #include <memory>
 
 namespace vorna::report {
 
+/// The fixed texts of a layout (labels and memos without a field) as the product shows them:
+/// given each text as written in the file, returns the text to print (a translation).
+using LayoutTexts = std::function<QString(const QString &text)>;
+
 /// Reads a layout file and the frame files it includes. Throws LayoutError naming the file,
 /// line and element of the first fault: an unknown element or attribute, a missing field
 /// name, a bad display format or measure, a reference to an unknown element or group.
-std::unique_ptr<Template> loadLayout(const QString &path);
+/// With texts, every fixed text of the layout and its sub-reports goes through it once,
+/// after the frame's parameters are filled; element names and fields stay as written.
+std::unique_ptr<Template> loadLayout(const QString &path, const LayoutTexts &texts = {});
 
 } // namespace vorna::report

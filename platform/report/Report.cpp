@@ -54,9 +54,9 @@ QString deviceTypeName(DeviceType type)
     return {};
 }
 
-Report::Report(const QString &layoutPath)
+Report::Report(const QString &layoutPath, const LayoutTexts &texts)
     : m_layoutPath(layoutPath)
-    , m_body(loadLayout(layoutPath))
+    , m_body(loadLayout(layoutPath, texts))
     , m_allowPrintToFile(m_body->page.allowPrintToFile)
     , m_documentName(m_body->page.documentName)
 {

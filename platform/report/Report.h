@@ -6,6 +6,7 @@
 
 #include "platform/text/DateTime.h"
 #include "platform/report/DataCursor.h"
+#include "platform/report/LayoutLoader.h"
 #include "platform/report/PageModel.h"
 #include "platform/report/ReportError.h"
 #include "platform/report/Template.h"
@@ -32,8 +33,9 @@ class Report
 {
 public:
     /// Loads the layout file (usually a Qt resource such as ":/layouts/stock/linha.xml").
-    /// Throws LayoutError naming the file, line and element of the first fault.
-    explicit Report(const QString &layoutPath);
+    /// Throws LayoutError naming the file, line and element of the first fault. With texts,
+    /// the layout's fixed texts are shown through it (see loadLayout).
+    explicit Report(const QString &layoutPath, const LayoutTexts &texts = {});
     ~Report();
     Report(const Report &) = delete;
     Report &operator=(const Report &) = delete;

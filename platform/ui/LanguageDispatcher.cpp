@@ -8,6 +8,15 @@ LanguageDispatcher &LanguageDispatcher::instance()
     return dispatcher;
 }
 
+QLocale LanguageDispatcher::localeOf(int language)
+{
+    switch (language) {
+    case 2: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 3: return QLocale(QLocale::English, QLocale::UnitedStates);
+    default: return QLocale(QLocale::Portuguese, QLocale::Brazil);
+    }
+}
+
 void LanguageDispatcher::setActiveLanguage(int language)
 {
     if (language < 1 || language > kLanguageCount)
@@ -15,10 +24,12 @@ void LanguageDispatcher::setActiveLanguage(int language)
     if (language == m_active)
         return;
     m_active = language;
-    std::erase_if(m_entries, [](const Entry &e) { return e.owner.isNull(); });
-    for (const Entry &e : std::vector<Entry>(m_entries)) {
-        if (e.owner)
-            e.retranslate(language);
+    for (std::vector<Entry> *entries : {&m_catalogues, &m_entries}) {
+        std::erase_if(*entries, [](const Entry &e) { return e.owner.isNull(); });
+        for (const Entry &e : std::vector<Entry>(*entries)) {
+            if (e.owner)
+                e.retranslate(language);
+        }
     }
     emit languageChanged(language);
 }
@@ -27,6 +38,12 @@ void LanguageDispatcher::registerComponent(QObject *owner, Retranslate retransla
 {
     retranslate(m_active);
     m_entries.push_back({owner, std::move(retranslate)});
+}
+
+void LanguageDispatcher::registerCatalogue(QObject *owner, Retranslate retranslate)
+{
+    retranslate(m_active);
+    m_catalogues.push_back({owner, std::move(retranslate)});
 }
 
 int LanguageDispatcher::registeredCount() const

@@ -6,6 +6,8 @@
 #include "platform/text/Formats.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QCoreApplication>
+
 namespace vorna::est03::stock {
 
 QStringList TF_REstoqueGeral::ListaAlmoxarifados(int empresa)
@@ -22,13 +24,13 @@ void TF_REstoqueGeral::AlmoxarifadoPadrao(const QString &empresa)
 void TF_REstoqueGeral::ValidaAlmoxarifado(int empresa, const QString &almoxarifado)
 {
     if (almoxarifado.trimmed() == QStringLiteral("0")) {
-        ui.lbl_AlmoxarifadoDescricao->setText(QStringLiteral("<Todos>"));
+        ui.lbl_AlmoxarifadoDescricao->setText(QCoreApplication::translate("F_REstoqueGeral", "<Todos>"));
         return;
     }
     const std::optional<FoundWarehouse> found = stock::almoxarifado(empresa, almoxarifado);
     if (!found) {
-        vorna::ui::dialogs().show(vorna::ui::MessageKind::Warning, QStringLiteral("Almoxarifado não localizado!"),
-                                  vorna::ui::MessageButtons::Ok, QStringLiteral("..:: Atenção ::.."));
+        vorna::ui::dialogs().show(vorna::ui::MessageKind::Warning, QCoreApplication::translate("StockWindow", "Almoxarifado não localizado!"),
+                                  vorna::ui::MessageButtons::Ok, QCoreApplication::translate("StockWindow", "..:: Atenção ::.."));
         ui.Edt_Almoxarifado->setFocus();
         ui.lbl_AlmoxarifadoDescricao->clear();
         return;

@@ -5,13 +5,15 @@
 #include "est03/lookup/PesquisaMultiplaSelecao5.h"
 #include "est03/shell/LibraryState.h"
 #include "est03/shell/UVorna.h"
+#include "est03/stock/StockLookups.h"
 #include "est03/stock/window/FilterLists.h"
 #include "est03/stock/window/REstoqueGeral.h"
-#include "est03/stock/StockLookups.h"
 #include "platform/text/Formats.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LibraryApplication.h"
+
+#include <QCoreApplication>
 
 namespace vorna::est03::stock {
 
@@ -31,7 +33,7 @@ QString codeOf(QLineEdit *field)
 
 void warn(const char *message)
 {
-    vorna::ui::showWarning(QString::fromUtf8(message));
+    vorna::ui::showWarning(QCoreApplication::translate("FilterLookups", message));
 }
 
 } // namespace
@@ -251,7 +253,7 @@ void FilterLookups::EdtProdutoExit()
     auto &ui = w.ui;
     const QString code = codeOf(ui.EdtProduto);
     if (code == QLatin1String("0")) {
-        ui.Label8->setText(QStringLiteral("<Todos>"));
+        ui.Label8->setText(QCoreApplication::translate("F_REstoqueGeral", "<Todos>"));
         return;
     }
     const std::optional<QString> found = produto(code, codeOf(ui.edLinha), codeOf(ui.edtConservacao));
@@ -259,7 +261,7 @@ void FilterLookups::EdtProdutoExit()
         ui.Label8->setText(*found);
         return;
     }
-    warn("Produto não encontrado para esta linha ou não cadastrado no sistema!");
+    warn(QT_TRANSLATE_NOOP("FilterLookups", "Produto não encontrado para esta linha ou não cadastrado no sistema!"));
     ui.EdtProduto->setText(QStringLiteral("0"));
     ui.EdtProduto->setFocus();
 }
@@ -278,7 +280,7 @@ void FilterLookups::edtMixProdutoExit()
         ui.txtMixProduto->setText(*found);
         return;
     }
-    warn("Mix de Produto não encontrado ou não cadastrado no sistema!");
+    warn(QT_TRANSLATE_NOOP("FilterLookups", "Mix de Produto não encontrado ou não cadastrado no sistema!"));
     ui.edtMixProduto->clear();
     ui.txtMixProduto->clear();
 }
@@ -289,7 +291,7 @@ void FilterLookups::Edt_EnderecoExit()
     const int endereco = integerOr0(ui.Edt_Endereco->text());
     if (endereco == 0) {
         ui.Edt_Endereco->setText(QStringLiteral("0"));
-        ui.Lbl_Endereco->setText(QStringLiteral("<Todos>"));
+        ui.Lbl_Endereco->setText(QCoreApplication::translate("F_REstoqueGeral", "<Todos>"));
         return;
     }
     const std::optional<FoundAddress> found =
@@ -299,7 +301,7 @@ void FilterLookups::Edt_EnderecoExit()
         ui.Lbl_Endereco->setText(found->descricao);
         return;
     }
-    warn("Endereço inválido ou não cadastrado.");
+    warn(QT_TRANSLATE_NOOP("FilterLookups", "Endereço inválido ou não cadastrado."));
     w.V_Id_EnderecoAlmoxarifado = QStringLiteral("0");
     ui.Lbl_Endereco->clear();
     ui.Edt_Endereco->setFocus();

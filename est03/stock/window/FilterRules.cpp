@@ -11,6 +11,7 @@
 #include "platform/db/Query.h"
 #include "platform/text/Formats.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace vorna::est03::stock {
@@ -43,7 +44,7 @@ bool TF_REstoqueGeral::CamaraEnderecada(double camara)
 void TF_REstoqueGeral::EnderecoTodos()
 {
     ui.Edt_Endereco->setText(QStringLiteral("0"));
-    ui.Lbl_Endereco->setText(QStringLiteral("<Todos>"));
+    ui.Lbl_Endereco->setText(QCoreApplication::translate("F_REstoqueGeral", "<Todos>"));
 }
 
 void TF_REstoqueGeral::AtualizaPainelEndereco(bool mostrar)

@@ -6,6 +6,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMenu>
 #include <QToolButton>
@@ -42,15 +43,15 @@ FilterSetsMenu::NamePrompt &FilterSetsMenu::namePrompt()
 void FilterSetsMenu::rebuild()
 {
     m_menu->clear();
-    QAction *save = m_menu->addAction(QStringLiteral("Salvar filtros como..."));
+    QAction *save = m_menu->addAction(QCoreApplication::translate("FilterSets", "Salvar filtros como..."));
     save->setObjectName(QStringLiteral("SalvarFiltros"));
     connect(save, &QAction::triggered, this, guard([this](bool) { this->save(); }));
-    m_menu->addSection(QStringLiteral("Carregar"));
+    m_menu->addSection(QCoreApplication::translate("FilterSets", "Carregar"));
     const QStringList names = FilterSets::names();
     if (names.isEmpty())
-        m_menu->addAction(QStringLiteral("(nenhum conjunto salvo)"))->setEnabled(false);
-    QMenu *renameMenu = new QMenu(QStringLiteral("Renomear"), m_menu);
-    QMenu *removeMenu = new QMenu(QStringLiteral("Excluir"), m_menu);
+        m_menu->addAction(QCoreApplication::translate("FilterSets", "(nenhum conjunto salvo)"))->setEnabled(false);
+    QMenu *renameMenu = new QMenu(QCoreApplication::translate("FilterSets", "Renomear"), m_menu);
+    QMenu *removeMenu = new QMenu(QCoreApplication::translate("FilterSets", "Excluir"), m_menu);
     renameMenu->setObjectName(QStringLiteral("RenomearFiltros"));
     removeMenu->setObjectName(QStringLiteral("ExcluirFiltros"));
     for (const QString &name : names) {
@@ -65,13 +66,13 @@ void FilterSetsMenu::rebuild()
 
 void FilterSetsMenu::save()
 {
-    const std::optional<QString> typed = namePrompt()(&m_window, QStringLiteral("Salvar filtros"),
-                                                      QStringLiteral("Nome do conjunto de filtros:"), m_lastName);
+    const std::optional<QString> typed = namePrompt()(&m_window, QCoreApplication::translate("FilterSets", "Salvar filtros"),
+                                                      QCoreApplication::translate("FilterSets", "Nome do conjunto de filtros:"), m_lastName);
     const QString name = typed ? typed->simplified() : QString();
     if (name.isEmpty())
         return;
     if (FilterSets::load(name)
-        && !vorna::ui::confirm(QStringLiteral("Já existe um conjunto de filtros \"%1\". Deseja substituí-lo?").arg(name)))
+        && !vorna::ui::confirm(QCoreApplication::translate("FilterSets", "Já existe um conjunto de filtros \"%1\". Deseja substituí-lo?").arg(name)))
         return;
     FilterSets::save(name, filterOptionWords(m_window.opcoesFiltro()));
     m_lastName = name;
@@ -81,13 +82,13 @@ void FilterSetsMenu::load(const QString &name)
 {
     const std::optional<QStringList> words = FilterSets::load(name);
     if (!words)
-        return vorna::ui::showWarning(QStringLiteral("O conjunto de filtros \"%1\" não existe mais.").arg(name));
+        return vorna::ui::showWarning(QCoreApplication::translate("FilterSets", "O conjunto de filtros \"%1\" não existe mais.").arg(name));
     FilterOptions options;
     try {
         readFilterOptions(*words, options);
     } catch (const BadOption &bad) {
         return vorna::ui::showError(
-            QStringLiteral("O conjunto de filtros \"%1\" não pode ser lido: %2").arg(name, bad.message));
+            QCoreApplication::translate("FilterSets", "O conjunto de filtros \"%1\" não pode ser lido: %2").arg(name, bad.message));
     }
     m_lastName = name;
     m_window.aplicaOpcoesFiltro(options);
@@ -95,20 +96,20 @@ void FilterSetsMenu::load(const QString &name)
 
 void FilterSetsMenu::rename(const QString &name)
 {
-    const std::optional<QString> typed = namePrompt()(&m_window, QStringLiteral("Renomear filtros"),
-                                                      QStringLiteral("Novo nome do conjunto de filtros:"), name);
+    const std::optional<QString> typed = namePrompt()(&m_window, QCoreApplication::translate("FilterSets", "Renomear filtros"),
+                                                      QCoreApplication::translate("FilterSets", "Novo nome do conjunto de filtros:"), name);
     const QString to = typed ? typed->simplified() : QString();
     if (to.isEmpty() || to == name)
         return;
     if (!FilterSets::rename(name, to))
-        return vorna::ui::showWarning(QStringLiteral("Já existe um conjunto de filtros \"%1\".").arg(to));
+        return vorna::ui::showWarning(QCoreApplication::translate("FilterSets", "Já existe um conjunto de filtros \"%1\".").arg(to));
     if (m_lastName == name)
         m_lastName = to;
 }
 
 void FilterSetsMenu::remove(const QString &name)
 {
-    if (!vorna::ui::confirm(QStringLiteral("Excluir o conjunto de filtros \"%1\"?").arg(name)))
+    if (!vorna::ui::confirm(QCoreApplication::translate("FilterSets", "Excluir o conjunto de filtros \"%1\"?").arg(name)))
         return;
     FilterSets::remove(name);
     if (m_lastName == name)

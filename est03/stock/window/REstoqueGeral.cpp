@@ -15,6 +15,7 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include <QCoreApplication>
 #include <QHideEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,6 +36,7 @@ TF_REstoqueGeral::TF_REstoqueGeral(QWidget *owner)
     setObjectName(QStringLiteral("F_REstoqueGeral"));
     auto *body = new QWidget(this);
     ui.setupUi(body);
+    m_corpo = body;
     bodyLayout()->addWidget(body);
     // The descriptions of the codes (marked "descricao" in the form) show in bold navy.
     for (QLabel *label : body->findChildren<QLabel *>())
@@ -44,14 +46,12 @@ TF_REstoqueGeral::TF_REstoqueGeral(QWidget *owner)
         date->setFormats(shell::libraryFormats());
     ckbMixProdutoClick(); // the mix field starts read-only, in the button-face colour
     resize(626, 718);
+    m_filtros = addToolButton("B_Filtros");
+    new FilterSetsMenu(*this, *m_filtros);
     retranslate(vorna::ui::LanguageDispatcher::instance().activeLanguage());
     setTabChain();
     connectHandlers();
     new FilterLookups(*this);
-    QToolButton *filtros = addToolButton("B_Filtros");
-    filtros->setText(QStringLiteral("&Filtros"));
-    filtros->setToolTip(QStringLiteral("Salvar, carregar, renomear e excluir conjuntos de filtros"));
-    new FilterSetsMenu(*this, *filtros);
     setCommandHandlers([this](QObject *sender) { Imprime_Visualiza(sender); },
                        [this](QObject *sender) { Imprime_Visualiza(sender); });
 }
@@ -78,7 +78,32 @@ db::Database &TF_REstoqueGeral::bancoDaJanela(db::Connection *conexao)
 
 QString TF_REstoqueGeral::captionFor(int) const
 {
-    return QStringLiteral("EST03 - Estoque Físico de Produto Acabado");
+    return QCoreApplication::translate("StockWindow", "EST03 - Estoque Físico de Produto Acabado");
+}
+
+// A description label shows either the form's own text (such as "<Todos>"), which follows
+// the language, or what a lookup wrote there, which is data and stays.
+void TF_REstoqueGeral::retranslateForm(int)
+{
+    if (!m_corpo)
+        return; // the base's constructor: the form is not made yet
+    static const char *const kPadrao = "textoPadrao";
+    QList<QPair<QLabel *, QString>> escritas;
+    for (QLabel *label : m_corpo->findChildren<QLabel *>()) {
+        if (!label->property("descricao").toBool())
+            continue;
+        const QVariant padrao = label->property(kPadrao);
+        if (padrao.isValid() && label->text() != padrao.toString())
+            escritas.append({label, label->text()});
+    }
+    ui.retranslateUi(m_corpo);
+    m_filtros->setText(QCoreApplication::translate("StockWindow", "&Filtros"));
+    m_filtros->setToolTip(QCoreApplication::translate("StockWindow", "Salvar, carregar, renomear e excluir conjuntos de filtros"));
+    for (QLabel *label : m_corpo->findChildren<QLabel *>())
+        if (label->property("descricao").toBool())
+            label->setProperty(kPadrao, label->text());
+    for (const auto &[label, texto] : escritas)
+        label->setText(texto);
 }
 
 // The chain that Tab and Enter follow: the filter column top to bottom, then the panels

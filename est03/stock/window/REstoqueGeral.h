@@ -20,6 +20,7 @@
 
 class QCheckBox;
 class QPlainTextEdit;
+class QToolButton;
 
 namespace vorna::db {
 class Connection;
@@ -114,6 +115,9 @@ public:
 
 protected:
     QString captionFor(int language) const override;
+    /// The form's texts again (uic's retranslateUi) from the active catalogue, keeping the
+    /// descriptions the lookups wrote and the choices made.
+    void retranslateForm(int language) override;
     void FormShow() override;
     /// Closing keeps the filters for the next opening.
     void hideEvent(QHideEvent *event) override;
@@ -168,10 +172,12 @@ private:
     /// background: the same queries either way. Binds it to the connection when it is not.
     db::Database &bancoDaJanela(db::Connection *conexao = nullptr);
 
+    QWidget *m_corpo = nullptr;              // the form under the toolbar (ui's top widget)
     db::DatabaseList m_bancos;               // the window's own list: its one database
     std::unique_ptr<db::Database> m_banco;
     std::unique_ptr<StockRun> m_run;         // the window's run and its queries, on m_banco
     frame::TF_Preview *m_preview = nullptr;  // published while a preview runs
+    QToolButton *m_filtros = nullptr;        // the filter sets' menu button
     bool m_filtrosRecuperados = false;       // the last filters were brought back at the first showing
 };
 

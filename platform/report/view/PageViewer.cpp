@@ -3,6 +3,7 @@
 #include "platform/report/PagePainter.h"
 #include "platform/ui/LibraryApplication.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
@@ -200,10 +201,10 @@ void PageViewer::setDeadSpace(int pixels)
 
 void PageViewer::updateStatus()
 {
-    const QString status = pageCount() ? QStringLiteral("Página %1 de %2")
-                                             .arg(absolutePageNo())
-                                             .arg(pageCount())
-                                       : QString();
+    // Through the application's translators, as the page-of-pages text of the pages.
+    const QString status = pageCount()
+        ? QCoreApplication::translate("Report", "Página %1 de %2").arg(absolutePageNo()).arg(pageCount())
+        : QString();
     if (status == m_status)
         return;
     m_status = status;

@@ -1,9 +1,11 @@
 #include "platform/ui/controls/DateEdit.h"
 
 #include "platform/text/Formats.h"
+#include "platform/ui/LanguageDispatcher.h"
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -47,6 +49,19 @@ TDateEdit::TDateEdit(QWidget *parent)
     QAction *button = addAction(calendarGlyph(), QLineEdit::TrailingPosition);
     button->setObjectName(QStringLiteral("calendarButton"));
     connect(button, &QAction::triggered, this, &TDateEdit::showCalendar);
+    LanguageDispatcher::instance().registerComponent(this, [this](int language) { applyLanguage(language); });
+}
+
+void TDateEdit::applyLanguage(int language)
+{
+    const QLocale locale = LanguageDispatcher::localeOf(language);
+    setLocale(locale);
+    if (!m_popup)
+        return;
+    m_popup->setLocale(locale);
+    m_calendar->setLocale(locale);
+    m_today->setText(QCoreApplication::translate("DateEdit", "Hoje"));
+    m_none->setText(QCoreApplication::translate("DateEdit", "Limpar"));
 }
 
 TDateEdit::~TDateEdit() = default;
@@ -155,14 +170,15 @@ void TDateEdit::buildPopup()
     m_calendar->setGridVisible(true);
     column->addWidget(m_calendar);
     auto *buttons = new QHBoxLayout;
-    auto *today = new QPushButton(QStringLiteral("Hoje"), m_popup);
+    auto *today = m_today = new QPushButton(m_popup);
     today->setObjectName(QStringLiteral("todayButton"));
-    auto *none = new QPushButton(QStringLiteral("Limpar"), m_popup);
+    auto *none = m_none = new QPushButton(m_popup);
     none->setObjectName(QStringLiteral("clearButton"));
     buttons->addStretch();
     buttons->addWidget(today);
     buttons->addWidget(none);
     column->addLayout(buttons);
+    applyLanguage(LanguageDispatcher::instance().activeLanguage());
 
     connect(m_calendar, &QCalendarWidget::activated, this, [this](QDate date) {
         m_popup->hide();

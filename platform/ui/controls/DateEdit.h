@@ -4,6 +4,8 @@
 // Alt+Down). The value is a date-time in days (text::Days); an empty edit holds 0. A
 // date-time edit may keep its time of day hidden: the text then shows the date only, and
 // choosing another date keeps the hidden time. The text is what a report prints for it.
+// The calendar names months and days in the language dispatcher's language, switched live;
+// the typed text keeps the short date format whatever the language.
 
 #include "platform/text/DateTime.h"
 #include "platform/text/FormatSettings.h"
@@ -12,6 +14,7 @@
 
 class QCalendarWidget;
 class QFrame;
+class QPushButton;
 
 namespace vorna::ui::controls {
 
@@ -63,12 +66,16 @@ private:
     void chooseDate(text::Days date);
     QString textOf(text::Days value) const;
     void buildPopup();
+    // The calendar's locale and the popup's buttons in a language (1 to 3).
+    void applyLanguage(int language);
 
     text::Days m_value = 0;
     bool m_timeShown = false;
     text::FormatSettings m_formats;
     QFrame *m_popup = nullptr;
     QCalendarWidget *m_calendar = nullptr;
+    QPushButton *m_today = nullptr;
+    QPushButton *m_none = nullptr;
 };
 
 } // namespace vorna::ui::controls

@@ -22,6 +22,16 @@ TRadioGroup::TRadioGroup(QWidget *parent)
 
 void TRadioGroup::setItems(const QStringList &items)
 {
+    // As many items as before is the same list in other words (a change of language): the
+    // buttons stay, with their focus, order and check.
+    const QList<QAbstractButton *> kept = m_buttons->buttons();
+    if (!kept.isEmpty() && kept.size() == items.size()) {
+        m_items = items;
+        for (QAbstractButton *button : kept)
+            button->setText(items[m_buttons->id(button)]);
+        layoutButtons();
+        return;
+    }
     for (QAbstractButton *button : m_buttons->buttons())
         delete button;
     m_items = items;

@@ -24,6 +24,7 @@ public:
 
     QStringList items() const { return m_items; }
     /// Replaces the buttons; the item of the index last set or clicked is checked, if any.
+    /// A list as long as the one shown only renames its buttons.
     void setItems(const QStringList &items);
 
     int columns() const { return m_columns; }

@@ -132,7 +132,14 @@ QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, i
     // A check-box column has no title.
     if (f < 0 || f == m_checkField)
         return {};
-    return m_query->field(f).fieldName();
+    const QString name = m_query->field(f).fieldName();
+    return headerText ? headerText(name) : name;
+}
+
+void QueryTableModel::retitle()
+{
+    if (columnCount() > 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 Qt::ItemFlags QueryTableModel::flags(const QModelIndex &index) const

@@ -42,6 +42,11 @@ public:
     void setCheckField(int fieldIndex);
     int checkField() const { return m_checkField; }
 
+    /// A column's title from its field's name (a translation); unset shows the name.
+    std::function<QString(const QString &fieldName)> headerText;
+    /// Tells the views that the titles changed (headerText reads another language now).
+    void retitle();
+
     /// The colour of a row's text (an invalid colour leaves the view's own).
     std::function<QVariant(int row)> rowForeground;
 

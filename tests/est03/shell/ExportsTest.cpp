@@ -114,8 +114,9 @@ TEST_F(ExportsTest, SyncReadsSessionRowsThenModalWindowOpensAndCloses)
     ASSERT_EQ(status.failed, 0) << status.message;
     EXPECT_EQ(hostValue("SELECT COUNT(*) FROM vorna.vorna_session").toInt(), 0);
 
+    // The session's language (3, English) reaches the window.
     for (unsigned char modal : {1, 2, 255}) {
-        EXPECT_EQ(openAndClose(modal, &status), "EST03 - Estoque Físico de Produto Acabado") << int(modal);
+        EXPECT_EQ(openAndClose(modal, &status), "EST03 - Physical Stock of Finished Product") << int(modal);
         EXPECT_EQ(status.failed, 0) << status.message;
     }
 }
@@ -149,7 +150,8 @@ TEST_F(ExportsTest, HostComponentOfTheSameNameDoesNotCaptureTheLibrarysQueries)
     left.setSqlText("SELECT COUNT(*) FROM vorna.vorna_session");
     left.open();
     EXPECT_EQ(left.field(0).asInteger(), 1); // the host's own database is untouched
-    EXPECT_EQ(openAndClose(1, &status), "EST03 - Estoque Físico de Produto Acabado");
+    // English, the handle's language, not the host database's Spanish.
+    EXPECT_EQ(openAndClose(1, &status), "EST03 - Physical Stock of Finished Product");
     EXPECT_EQ(status.failed, 0) << status.message;
     left.close();
     hostDataBase.close();

@@ -41,6 +41,32 @@ TEST(LanguageDispatcher, SwitchesRegisteredWindowsLiveAndStartsNewOnesInTheActiv
     }
 }
 
+// A window registered before the catalogue still retranslates from the new language's
+// catalogue: every catalogue is swapped before any window on a change of language.
+TEST(LanguageDispatcher, CataloguesChangeBeforeAnyWindowRetranslates)
+{
+    LanguageDispatcher &d = LanguageDispatcher::instance();
+    d.setActiveLanguage(1);
+    int catalogue = 1; // the language the stand-in catalogue holds
+    QStringList seen;
+    QLabel window;
+    d.registerComponent(&window, [&](int language) { seen << QStringLiteral("%1/%2").arg(language).arg(catalogue); });
+    QObject owner;
+    d.registerCatalogue(&owner, [&](int language) { catalogue = language; });
+    d.setActiveLanguage(3);
+    d.setActiveLanguage(2);
+    EXPECT_EQ(seen, (QStringList{"1/1", "3/3", "2/2"}));
+    d.setActiveLanguage(1);
+}
+
+TEST(LanguageDispatcher, LocalesOfTheLanguages)
+{
+    EXPECT_EQ(LanguageDispatcher::localeOf(1).name(), "pt_BR");
+    EXPECT_EQ(LanguageDispatcher::localeOf(2).name(), "es_ES");
+    EXPECT_EQ(LanguageDispatcher::localeOf(3).name(), "en_US");
+    EXPECT_EQ(LanguageDispatcher::localeOf(9).name(), "pt_BR");
+}
+
 TEST(Dialogs, ButtonTextsFollowTheLanguageUnlessTheToolkitFileSaysOtherwise)
 {
     EXPECT_EQ(buttonText(MessageAnswer::Yes, 1), "&Sim");
