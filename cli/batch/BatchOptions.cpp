@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 #include <algorithm>
 
@@ -20,15 +19,6 @@ namespace {
 
 using est03::stock::BadOption;
 using OptionRule = est03::stock::OptionRule<BatchOptions>;
-
-int intIn(const QString &option, const QString &value, int first, int last)
-{
-    bool ok = false;
-    const int n = value.toInt(&ok);
-    if (!ok || n < first || n > last)
-        throw BadOption{option + QStringLiteral(": expected %1 to %2: ").arg(first).arg(last) + value};
-    return n;
-}
 
 OptionRule flag(const char *name, void (*set)(BatchOptions &))
 {
@@ -45,7 +35,7 @@ const std::vector<OptionRule> &optionRules()
         std::vector<OptionRule> rules = {
             {"--db", 1, [](O &o, N, V v) { o.databasePath = v[0]; }},
             {"--preset", 1, [](O &o, N, V v) { o.preset = v[0]; }},
-            {"--language", 1, [](O &o, N n, V v) { o.language = intIn(n, v[0], 1, 3); }},
+            {"--language", 1, [](O &o, N n, V v) { o.language = est03::stock::intInRange(n, v[0], 1, 3); }},
             {"--pdf", 1, [](O &o, N, V v) { o.pdfPath = v[0]; }},
             {"--xlsx", 1, [](O &o, N, V v) { o.xlsxPath = v[0]; }},
             {"--rows", 1, [](O &o, N, V v) { o.rowsPath = v[0]; }},
@@ -86,7 +76,7 @@ bool sameFile(const QString &a, const QString &b)
     return QDir::cleanPath(x.absoluteFilePath()) == QDir::cleanPath(y.absoluteFilePath());
 }
 
-void checkTogether(const BatchOptions &o, const QSet<QString> &given)
+void checkTogether(const BatchOptions &o, const QStringList &given)
 {
     if (o.databasePath.isEmpty())
         throw BadOption{QStringLiteral("--db FILE is required")};
@@ -100,8 +90,7 @@ void checkTogether(const BatchOptions &o, const QSet<QString> &given)
             if (!outputs[a].second->isEmpty() && sameFile(*outputs[a].second, *outputs[b].second))
                 throw BadOption{QStringLiteral("%1 e %2 indicam o mesmo arquivo: %3")
                                     .arg(QLatin1String(outputs[a].first), QLatin1String(outputs[b].first), *outputs[a].second)};
-    if (given.contains("--analytic") && given.contains("--synthetic"))
-        throw BadOption{QStringLiteral("--analytic and --synthetic exclude each other")};
+    est03::stock::checkFilterOptionsTogether(given);
     const bool position = o.street || o.column || o.level || o.apt;
     if (o.address && position)
         throw BadOption{QStringLiteral("--address excludes --street, --column, --level and --apt")};
@@ -123,27 +112,13 @@ std::optional<BatchOptions> parseBatchOptions(const QStringList &args, QString *
     *helpShown = false;
     error->clear();
     BatchOptions options;
-    QSet<QString> given;
+    QStringList given;
     try {
         startFromPreset(options, args);
-        for (qsizetype i = 0; i < args.size(); ++i) {
-            const QString &name = args[i];
-            if (name == "--help" || name == "-h") {
-                *helpShown = true;
-                return std::nullopt;
-            }
-            const auto rule = std::find_if(optionRules().begin(), optionRules().end(),
-                                           [&name](const OptionRule &s) { return name == QLatin1String(s.name); });
-            if (rule == optionRules().end())
-                throw BadOption{"unknown option: " + name};
-            if (given.contains(name))
-                throw BadOption{name + " given twice"};
-            given.insert(name);
-            if (i + rule->values >= args.size())
-                throw BadOption{name + QStringLiteral(" needs %1 value(s)").arg(rule->values)};
-            const QStringList values = args.mid(i + 1, rule->values);
-            rule->set(options, name, values);
-            i += rule->values;
+        const auto help = [](const QString &name) { return name == QLatin1String("--help") || name == QLatin1String("-h"); };
+        if (est03::stock::readOptionWords(args, optionRules(), options, given, help)) {
+            *helpShown = true;
+            return std::nullopt;
         }
         checkTogether(options, given);
     } catch (const BadOption &bad) {

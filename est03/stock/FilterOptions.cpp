@@ -21,15 +21,6 @@ QString integer(const QString &option, const QString &value)
     return value;
 }
 
-int intIn(const QString &option, const QString &value, int first, int last)
-{
-    bool ok = false;
-    const int n = value.toInt(&ok);
-    if (!ok || n < first || n > last)
-        throw BadOption{option + QStringLiteral(": expected %1 to %2: ").arg(first).arg(last) + value};
-    return n;
-}
-
 int choice(const QString &option, const QString &value, const QStringList &choices)
 {
     const qsizetype i = choices.indexOf(value);
@@ -118,7 +109,7 @@ const std::vector<OptionRule<FilterOptions>> &filterOptionRules()
         {"--age", 2, [](O &o, N n, V v) { o.age = {integer(n, v[0]), integer(n, v[1])}; }},
         flag("--available-only", [](O &o) { o.availableOnly = true; }),
         {"--blocked", 1, [](O &o, N n, V v) { o.blocked = choice(n, v[0], kBlocked); }},
-        {"--grouping", 1, [](O &o, N n, V v) { o.grouping = intIn(n, v[0], 0, int(stockGroupings().size()) - 1); }},
+        {"--grouping", 1, [](O &o, N n, V v) { o.grouping = intInRange(n, v[0], 0, int(stockGroupings().size()) - 1); }},
         flag("--analytic", [](O &o) { o.reportType = 0; }),
         flag("--synthetic", [](O &o) { o.reportType = 1; }),
         {"--order", 1, [](O &o, N n, V v) { o.order = choice(n, v[0], kOrders); }},
@@ -132,26 +123,26 @@ const std::vector<OptionRule<FilterOptions>> &filterOptionRules()
     return table;
 }
 
+int intInRange(const QString &option, const QString &value, int first, int last)
+{
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    if (!ok || n < first || n > last)
+        throw BadOption{option + QStringLiteral(": expected %1 to %2: ").arg(first).arg(last) + value};
+    return n;
+}
+
+void checkFilterOptionsTogether(const QStringList &given)
+{
+    if (given.contains(QStringLiteral("--analytic")) && given.contains(QStringLiteral("--synthetic")))
+        throw BadOption{QStringLiteral("--analytic and --synthetic exclude each other")};
+}
+
 void readFilterOptions(const QStringList &words, FilterOptions &options, QStringList *given)
 {
     QStringList seen;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString &name = words[i];
-        const auto &rules = filterOptionRules();
-        const auto rule = std::find_if(rules.begin(), rules.end(),
-                                       [&name](const Rule &r) { return name == QLatin1String(r.name); });
-        if (rule == rules.end())
-            throw BadOption{"unknown option: " + name};
-        if (seen.contains(name))
-            throw BadOption{name + " given twice"};
-        seen << name;
-        if (i + rule->values >= words.size())
-            throw BadOption{name + QStringLiteral(" needs %1 value(s)").arg(rule->values)};
-        rule->set(options, name, words.mid(i + 1, rule->values));
-        i += rule->values;
-    }
-    if (seen.contains("--analytic") && seen.contains("--synthetic"))
-        throw BadOption{QStringLiteral("--analytic and --synthetic exclude each other")};
+    readOptionWords(words, filterOptionRules(), options, seen);
+    checkFilterOptionsTogether(seen);
     if (given)
         *given << seen;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -65,8 +66,41 @@ struct OptionRule
 /// The rules of the filter and report options.
 const std::vector<OptionRule<FilterOptions>> &filterOptionRules();
 
-/// Reads option words into options (over what they hold), names in given; throws BadOption on
-/// an unknown option, one given twice, a missing or bad value, or --analytic with --synthetic.
+/// Reads option words by the rules into options (over what they hold), adding each name
+/// read to given. A name for which stopAt says true ends the reading there: the result is
+/// then true. Throws BadOption on an unknown option, one given twice, a missing value, or
+/// the rule's own refusal.
+template <class Options>
+bool readOptionWords(const QStringList &words, const std::vector<OptionRule<Options>> &rules, Options &options,
+                     QStringList &given, const std::function<bool(const QString &name)> &stopAt = {})
+{
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &name = words[i];
+        if (stopAt && stopAt(name))
+            return true;
+        const auto rule = std::find_if(rules.begin(), rules.end(),
+                                       [&name](const OptionRule<Options> &r) { return name == QLatin1String(r.name); });
+        if (rule == rules.end())
+            throw BadOption{QStringLiteral("unknown option: ") + name};
+        if (given.contains(name))
+            throw BadOption{name + QStringLiteral(" given twice")};
+        given << name;
+        if (i + rule->values >= words.size())
+            throw BadOption{name + QStringLiteral(" needs %1 value(s)").arg(rule->values)};
+        rule->set(options, name, words.mid(i + 1, rule->values));
+        i += rule->values;
+    }
+    return false;
+}
+
+/// The filter options given that exclude each other: --analytic with --synthetic.
+void checkFilterOptionsTogether(const QStringList &given);
+
+/// The value as a whole number from first to last; BadOption naming the option otherwise.
+int intInRange(const QString &option, const QString &value, int first, int last);
+
+/// Reads filter option words into options (over what they hold), names in given; throws
+/// BadOption on what readOptionWords refuses, or --analytic with --synthetic.
 void readFilterOptions(const QStringList &words, FilterOptions &options, QStringList *given = nullptr);
 
 /// The words that read back into the same options: every filter, also the defaults, so a

@@ -19,6 +19,7 @@
 #include <climits>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -176,5 +177,19 @@ struct ScratchFolder
     std::optional<QTemporaryDir> folder;
     int slot = -1;
 };
+
+// Frees a workbook given up on before its close (workbook_close() on a half-built one may
+// crash), with the streaming files of the sheets begun, which libxlsxwriter's free leaves open.
+inline void freeUnclosed(lxw_workbook *workbook, const std::vector<lxw_worksheet *> &streaming)
+{
+    for (lxw_worksheet *ws : streaming) {
+        if (ws->optimize_tmpfile) {
+            std::fclose(ws->optimize_tmpfile);
+            ws->optimize_tmpfile = nullptr;
+            ws->file = nullptr;
+        }
+    }
+    lxw_workbook_free(workbook);
+}
 
 } // namespace vorna::xlsx::detail

@@ -113,16 +113,7 @@ public:
     {
         if (!m_workbook)
             return;
-        // A workbook given up on is only freed (workbook_close() on a half-built one may
-        // crash); the streaming files of its sheets libxlsxwriter's free leaves open.
-        for (lxw_worksheet *ws : m_sheets) {
-            if (ws->optimize_tmpfile) {
-                std::fclose(ws->optimize_tmpfile);
-                ws->optimize_tmpfile = nullptr;
-                ws->file = nullptr;
-            }
-        }
-        lxw_workbook_free(m_workbook);
+        detail::freeUnclosed(m_workbook, m_sheets);
     }
 
     Writer(const Writer &) = delete;

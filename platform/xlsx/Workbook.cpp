@@ -66,15 +66,7 @@ public:
     {
         if (!m_workbook)
             return;
-        // The streaming files of the sheets begun: libxlsxwriter's free leaves them open.
-        for (lxw_worksheet *ws : m_streaming) {
-            if (ws->optimize_tmpfile) {
-                std::fclose(ws->optimize_tmpfile);
-                ws->optimize_tmpfile = nullptr;
-                ws->file = nullptr;
-            }
-        }
-        lxw_workbook_free(m_workbook);
+        detail::freeUnclosed(m_workbook, m_streaming);
     }
 
     Writer(const Writer &) = delete;

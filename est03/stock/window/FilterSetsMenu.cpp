@@ -42,6 +42,8 @@ FilterSetsMenu::NamePrompt &FilterSetsMenu::namePrompt()
 
 void FilterSetsMenu::rebuild()
 {
+    // clear() drops the actions only: the submenus of the last opening go with them here.
+    qDeleteAll(m_menu->findChildren<QMenu *>(Qt::FindDirectChildrenOnly));
     m_menu->clear();
     QAction *save = m_menu->addAction(QCoreApplication::translate("FilterSets", "Salvar filtros como..."));
     save->setObjectName(QStringLiteral("SalvarFiltros"));
