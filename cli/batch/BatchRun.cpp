@@ -125,10 +125,14 @@ void renderReport(const BatchOptions &o, db::DatabaseList &databases, Outcome &o
 
     RunCounters counters;
     countWhileGenerating(run, counters);
+    // The summary's pages are the PDF's: the workbook runs the page header's hook once more.
+    int pdfPages = 0;
     {
         const ProgressLine progress(counters, ProgressLine::wanted(o.quiet));
-        if (!o.pdfPath.isEmpty())
+        if (!o.pdfPath.isEmpty()) {
             run.report().writePdf(o.pdfPath);
+            pdfPages = counters.pages;
+        }
         if (!o.xlsxPath.isEmpty())
             est03::stock::writeStockWorkbook(run, o.xlsxPath);
         if (!o.rowsPath.isEmpty()) {
@@ -140,7 +144,7 @@ void renderReport(const BatchOptions &o, db::DatabaseList &databases, Outcome &o
         return;
     const Totals totals = totalsOf(run.mainQuery());
     std::fprintf(stderr, "%s\n",
-                 summaryText(counters.pages, totals.boxes, totals.kilograms, o.pdfPath, {o.xlsxPath, o.rowsPath}).toUtf8().constData());
+                 summaryText(pdfPages, totals.boxes, totals.kilograms, o.pdfPath, {o.xlsxPath, o.rowsPath}).toUtf8().constData());
 }
 
 BatchStatus runBound(db::Connection *handle, const BatchOptions &o)

@@ -374,6 +374,16 @@ TEST_F(BatchRunTest, SummaryNamesTheOneFileWritten)
         << xlsx.err.toStdString();
 }
 
+// The summary counts the PDF's pages, also when a workbook is written beside it.
+TEST_F(BatchRunTest, SummaryCountsThePdfsPagesBesideAWorkbook)
+{
+    const Outcome r = run({"--db", plant(), "--analytic", "--pdf", file("p.pdf"), "--xlsx", file("p.xlsx")});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^(\\d+) páginas, ")).match(r.err);
+    ASSERT_TRUE(pages.hasMatch()) << r.err.toStdString();
+    EXPECT_EQ(pages.captured(1).toInt(), int(pdfLayoutText(file("p.pdf")).count(u'\f'))) << r.err.toStdString();
+}
+
 // --xlsx writes the report's workbook: the grouping's sheet with the report's captions and,
 // for an analytic report, "Caixas" with a row per box the summary counts; --rows beside it
 // keeps the main query's rows; the summary names the three files.
