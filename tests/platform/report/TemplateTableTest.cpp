@@ -124,7 +124,9 @@ TEST(TemplateTable, ColumnsCaptionsGroupsAndTotals)
 TEST(TemplateTable, TheInnermostHeaderWithCaptionsCaptionsTheColumns)
 {
     QTemporaryDir dir;
-    const TemplateTable table = templateTable(*load(dir, "u.xml", kInnerCaptions));
+    // The table points into the template: keep it alive while the table is read.
+    const auto layout = load(dir, "u.xml", kInnerCaptions);
+    const TemplateTable table = templateTable(*layout);
     EXPECT_EQ(captionsOf(table), (QStringList{"Qtde Caixas", "Quilos"}));
     ASSERT_EQ(table.groups.size(), 1u);
     ASSERT_EQ(table.groups[0].header.size(), 1u) << "its captions are not its heading";
