@@ -44,6 +44,14 @@ InstallationSettings InstallationSettings::load(const QString &path)
             s.userName = ini.value(QStringLiteral("database/user")).toString();
             s.password = ini.value(QStringLiteral("database/password")).toString();
             s.rolePassword = ini.value(QStringLiteral("role/password")).toString();
+            MailSettings &m = s.mail;
+            m.server = ini.value(QStringLiteral("mail/server")).toString();
+            m.port = ini.value(QStringLiteral("mail/port")).toString();
+            m.from = ini.value(QStringLiteral("mail/from")).toString();
+            m.user = ini.value(QStringLiteral("mail/user")).toString();
+            m.password = ini.value(QStringLiteral("mail/password")).toString();
+            m.tls = ini.value(QStringLiteral("mail/tls"), m.tls).toString();
+            m.caFile = ini.value(QStringLiteral("mail/ca-file")).toString();
         }
     }
     overrideFromEnvironment(s.driverName, "VORNA_DB_DRIVER");
@@ -51,6 +59,13 @@ InstallationSettings InstallationSettings::load(const QString &path)
     overrideFromEnvironment(s.userName, "VORNA_DB_USER");
     overrideFromEnvironment(s.password, "VORNA_DB_PASSWORD");
     overrideFromEnvironment(s.rolePassword, "VORNA_ROLE_PASSWORD");
+    overrideFromEnvironment(s.mail.server, "VORNA_MAIL_SERVER");
+    overrideFromEnvironment(s.mail.port, "VORNA_MAIL_PORT");
+    overrideFromEnvironment(s.mail.from, "VORNA_MAIL_FROM");
+    overrideFromEnvironment(s.mail.user, "VORNA_MAIL_USER");
+    overrideFromEnvironment(s.mail.password, "VORNA_MAIL_PASSWORD");
+    overrideFromEnvironment(s.mail.tls, "VORNA_MAIL_TLS");
+    overrideFromEnvironment(s.mail.caFile, "VORNA_MAIL_CA_FILE");
     return s;
 }
 
