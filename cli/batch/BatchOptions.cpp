@@ -243,9 +243,9 @@ a run that fails or is stopped leaves an earlier file there as it was. A write-p
 file is not replaced.
 
 Mail:
-  --mail-to ADDR[,ADDR...]  mail the files written to these addresses (plain local@domain;
-                          the option may be repeated), one message to them all, once the
-                          files are complete; nothing is sent when nothing was written
+  --mail-to ADDR[,ADDR...]  mail the files written to these addresses (plain local@domain),
+                          one message to them all, once the files are complete; nothing
+                          is sent when nothing was written
   --mail-subject TEXT     the message's subject (default: the report's title and its stock
                           moment, "Estoque Físico por Linha de Produto (Sintético) 2026-12-15")
 The server comes from the [mail] block of the installation settings file
