@@ -126,6 +126,26 @@ TEST_F(BatchMailTest, ScheduledRunMailsTheFilesItWrote)
     EXPECT_EQ(fileBytes(attachments[1]["path"].toString()), xlsxBytes);
 }
 
+// The message in the run's language: the report's own title in the subject, the text's words.
+TEST_F(BatchMailTest, MessageInTheLanguageOfTheRun)
+{
+    SmtpTestServer smtp;
+    ASSERT_GT(smtp.port(), 0) << smtp.errors().toStdString();
+    const Outcome r = run({"--db", plant(), "--xlsx", file("stock.xlsx"), "--language", "3", "--mail-to", "a@x"},
+                          plainServer(smtp));
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.endsWith(", mailed to a@x\n")) << r.err.toStdString();
+    const auto received = smtp.messages();
+    ASSERT_EQ(received.size(), 1u);
+    const QString title = QStringLiteral("Physical Stock by Product Line (Summary)");
+    EXPECT_EQ(received[0]["subject"].toString(), title + " 2026-12-15");
+    const QString body = received[0]["body"].toString();
+    EXPECT_TRUE(body.startsWith("Report: " + title + "\n")) << body.toStdString();
+    EXPECT_TRUE(body.contains("\nFilters: Company: ")) << body.toStdString();
+    EXPECT_TRUE(body.contains("\nStock at: 15/12/2026 08:30\n")) << body.toStdString();
+    EXPECT_TRUE(body.contains("Attached files:\n  stock.xlsx\n")) << body.toStdString();
+}
+
 // A run that wrote nothing sends nothing; its status stays the message's.
 TEST_F(BatchMailTest, NothingWrittenSendsNothing)
 {
