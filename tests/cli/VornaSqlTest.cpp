@@ -52,6 +52,18 @@ TEST_F(VornaSqlTest, PrintsAlignedRowsWithTheSessionsFormats)
                      "(2 rows)\n");
 }
 
+// A date computed in the query prints as a date in the session's format, under the name the
+// statement wrote, not the text it was translated to.
+TEST_F(VornaSqlTest, DatesAsDatesUnderTheirOwnNames)
+{
+    const Outcome r = run({"--db", path, "-c", "SELECT SYSDATE, trunc(sysdate) + 1 AMANHA, count(*) FROM DUAL"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "SYSDATE              AMANHA      COUNT(*)\n"
+                     "-------------------  ----------  --------\n"
+                     "15/12/2026 08:30:00  16/12/2026         1\n"
+                     "(1 row)\n");
+}
+
 TEST_F(VornaSqlTest, CsvTranslationScriptsAndStatements)
 {
     Outcome r = run({"--db", path, "--csv", "-c", "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA ORDER BY 1"});
