@@ -1,6 +1,8 @@
 #pragma once
 // Command line of vorna-host, the stand-in for the plant's desktop application.
 
+#include "cli/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,19 +23,20 @@ struct HostOptions
 };
 
 /// Parses the arguments (without the program name). On a bad argument returns nothing and
-/// sets error; on --help returns nothing with an empty error.
-std::optional<HostOptions> parseHostOptions(const QStringList &args, const HostOptions &defaults,
-                                            QString *error);
+/// sets error to one line; on --help or --version returns nothing, asked saying which.
+std::optional<HostOptions> parseHostOptions(const QStringList &args, const HostOptions &defaults, QString *error,
+                                            cli::Asked *asked);
 
-/// The --help text: options and exit statuses, in Portuguese.
-QString hostUsage();
+/// The --help text under the name the program was started by: options with their defaults,
+/// and the exit statuses, in Portuguese.
+QString hostUsage(const QString &program, const HostOptions &defaults);
 
 /// Exit statuses of vorna-host (listed by hostUsage()).
 enum HostExit : int {
     ExitOk = 0,
-    ExitFailed = 1,           // the database, the library or one of its calls failed
-    ExitBadCommandLine = 2,
-    ExitNoDisplay = 3,
+    ExitBadCommandLine = cli::kBadCommandLine,
+    ExitNoDisplay = 2,
+    ExitFailed = 3, // the database, the library or one of its calls failed
     ExitDatabaseNotFound = 4,
 };
 

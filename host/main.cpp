@@ -155,17 +155,17 @@ int main(int argc, char **argv)
     defaults.databasePath = QStringLiteral(EST03_DATA_DIR "/demo.db");
     defaults.libraryPath = QStringLiteral(EST03_LIBRARY_PATH);
     QString error;
-    const auto options = host::parseHostOptions(args, defaults, &error);
-    if (!options) {
-        std::fprintf(error.isEmpty() ? stdout : stderr, "%s%s", error.isEmpty() ? "" : qPrintable("vorna-host: " + error + "\n"),
-                     qPrintable(host::hostUsage()));
-        return error.isEmpty() ? host::ExitOk : host::ExitBadCommandLine;
-    }
+    cli::Asked asked = cli::Asked::Run;
+    const auto options = host::parseHostOptions(args, defaults, &error, &asked);
+    const QString program = cli::programName(argv[0]);
+    if (const auto status = cli::answerCommandLine(program, asked, error, [&] { return host::hostUsage(program, defaults); }))
+        return *status;
     if (!hasDisplay()) {
         std::fprintf(stderr,
-                     "vorna-host: sem tela gráfica. Execute-o numa tela virtual, por exemplo\n"
+                     "%s: sem tela gráfica. Execute-o numa tela virtual, por exemplo\n"
                      "  xvfb-run -a ./dev run\n"
-                     "ou defina QT_QPA_PLATFORM=offscreen para executar sem mostrar janelas.\n");
+                     "ou defina QT_QPA_PLATFORM=offscreen para executar sem mostrar janelas.\n",
+                     program.toLocal8Bit().constData());
         return host::ExitNoDisplay;
     }
     QApplication app(argc, argv);
@@ -173,10 +173,10 @@ int main(int argc, char **argv)
     try {
         return run(*options);
     } catch (const DatabaseNotFound &e) {
-        std::fprintf(stderr, "vorna-host: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(), e.what());
         return host::ExitDatabaseNotFound;
     } catch (const std::exception &e) {
-        std::fprintf(stderr, "vorna-host: %s\n", e.what());
+        std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(), e.what());
         return host::ExitFailed;
     }
 }

@@ -126,19 +126,27 @@ void checkTogether(const BatchOptions &o, const QStringList &given)
 
 } // namespace
 
-std::optional<BatchOptions> parseBatchOptions(const QStringList &args, QString *error, bool *helpShown)
+std::optional<BatchOptions> parseBatchOptions(const QStringList &args, QString *error, Asked *asked)
 {
-    *helpShown = false;
+    *asked = Asked::Run;
     error->clear();
     BatchOptions options;
     QStringList given;
     try {
-        startFromPreset(options, args);
-        const auto help = [](const QString &name) { return name == QLatin1String("--help") || name == QLatin1String("-h"); };
-        if (est03::stock::readOptionWords(args, optionRules(), options, given, help)) {
-            *helpShown = true;
+        // A first reading finds --help or --version (they answer before a saved set is
+        // looked for) and refuses a word out of place; the second reads over the set.
+        const auto answer = [asked](const QString &name) {
+            const auto word = answerWord(name);
+            if (word)
+                *asked = *word;
+            return word.has_value();
+        };
+        BatchOptions firstReading;
+        QStringList firstGiven;
+        if (est03::stock::readOptionWords(args, optionRules(), firstReading, firstGiven, answer))
             return std::nullopt;
-        }
+        startFromPreset(options, args);
+        est03::stock::readOptionWords(args, optionRules(), options, given);
         checkTogether(options, given);
     } catch (const BadOption &bad) {
         *error = bad.message;
@@ -174,9 +182,10 @@ QString groupingList()
 
 } // namespace
 
-QString batchUsage()
+QString batchUsage(const QString &program)
 {
-    return QStringLiteral(R"(Usage: est03 --db FILE [filters] [report] (--pdf FILE | --xlsx FILE | --rows FILE)...
+    return QStringLiteral(R"(Usage: %4 --db FILE [filters] [report] (--pdf FILE | --xlsx FILE | --rows FILE)...
+       %4 --help | --version
 
 Renders the stock report "EST03 - Estoque Físico de Produto Acabado" without a display
 and without a window: the filters are what the window's fields would hold once typed and
@@ -186,7 +195,8 @@ the report.
 Database:
   --db FILE               the plant database (SQLite)
 
-Filters (codes as typed into the window: 0 all; -1 none for chamber and contract):
+Filters (codes as typed into the window; each defaults to 0, all; -1 none for chamber
+and contract):
   --preset NAME           start from the filter set saved under NAME in the window
                           ("Filtros" menu); the options given win
   --company N             Empresa
@@ -196,26 +206,28 @@ Filters (codes as typed into the window: 0 all; -1 none for chamber and contract
   --contract N            Contrato (sales order)
   --conservation N        Tipo Conservação
   --product N             Código Produto
-  --mix N                 Mix de Produto (turns the mix filter on)
-  --sif LIST              SIF establishments, comma-separated (12,34)
-  --species LIST          Espécie Movimento codes, comma-separated (TR,VD)
-  --lots LIST             Lote Abate numbers, comma-separated
+  --mix N                 Mix de Produto (turns the mix filter on; default off)
+  --sif LIST              SIF establishments, comma-separated (12,34; default: all)
+  --species LIST          Espécie Movimento codes, comma-separated (TR,VD; default: all)
+  --lots LIST             Lote Abate numbers, comma-separated (default: all)
   --classes LIST          Tipo Produto, comma-separated: tendal, desossa, miudos, subproduto
                           (default: all four)
   --base-date DATE        Data Base: the stock as at that date (Produção Bloqueada becomes
-                          "Não Listar" unless --blocked is given)
-  --production FROM TO    Data Produção period
-  --packing FROM TO       Data Embalagem period
+                          "Não Listar" unless --blocked is given; default: now)
+  --production FROM TO    Data Produção period (default: any)
+  --packing FROM TO       Data Embalagem period (default: any)
   --age MIN MAX           Dias Estoque, first and last (default 0 9999)
-  --available-only        only boxes in chambers available for sale
-  --blocked list|hide|only  Produção Bloqueada: Listar, Não Listar, Lista somente bloqueadas
+  --available-only        only boxes in chambers available for sale (default: every chamber)
+  --blocked list|hide|only  Produção Bloqueada: Listar (default), Não Listar, Lista somente
+                          bloqueadas
 Dates are YYYY-MM-DD or DD/MM/YYYY.
 
 Report:
   --grouping N            Quebra, 0 to %1 (default 0):
 %2  --analytic | --synthetic  Analítico (box list under every line) or Sintético (default)
   --order code|description  Ordem Código (default) or Ordem Alfabética
-  --split-addressed       Agrupar Etiquetas Endereçadas (analytic, grouping other than %3)
+  --split-addressed       Agrupar Etiquetas Endereçadas (analytic, grouping other than %3;
+                          default off)
   --address N             Endereço (grouping %3, chamber without positions)
   --street T --column T --level T --apt T
                           the position inside a chamber with positions (grouping %3), each
@@ -234,6 +246,9 @@ Output (at least one):
                           sheet "Caixas", every box listed with the keys of its line
   --rows FILE             the rows of the grouping's main query, a column per field
   --quiet                 no progress and no summary line (messages and errors still told)
+
+  --help                  this text
+  --version               the program's version and the SQLite and Qt it runs on
 While it runs on a terminal, one line on standard error shows the pages made, the boxes
 listed so far and the time taken. At the end, unless --quiet, one line tells the pages, the
 boxes and the kilograms the report counts and the files written, as in
@@ -256,7 +271,7 @@ VORNA_MAIL_USER, VORNA_MAIL_PASSWORD, VORNA_MAIL_TLS, VORNA_MAIL_CA_FILE, which 
 port defaults to 587 (starttls), 465 (ssl) or 25 (none). Without a server and a sender the
 run stops before the report (status 4).
 
-Exit status: 0 written; 1 bad command line; 2 a message the window would show, printed on
+Exit status: 0 written; 1 bad command line (one line on standard error); 2 a message the window would show, printed on
 standard error: the report stopped (nothing written), or a list line was refused and
 skipped ("Campo Inválido: ...", the files written without it); 3 a database error;
 4 the mail not sent (the settings incomplete: nothing rendered; or the server unreachable
@@ -266,7 +281,8 @@ written removed.
 )")
         .arg(est03::stock::stockGroupings().size() - 1)
         .arg(groupingList())
-        .arg(est03::stock::chamberAddressGrouping().index);
+        .arg(est03::stock::chamberAddressGrouping().index)
+        .arg(program);
 }
 
 } // namespace vorna::cli

@@ -6,6 +6,7 @@
 // exclude or need one another; what the filters mean is left to the checks the window's
 // fields make (BatchRequest.h).
 
+#include "cli/CommandLine.h"
 #include "est03/stock/FilterOptions.h"
 
 #include <QString>
@@ -31,10 +32,11 @@ struct BatchOptions : est03::stock::FilterOptions
     std::optional<QString> mailSubject;
 };
 
-/// Parses the arguments (without the program name). Returns nothing on --help (helpShown
-/// set) or on a bad command line (error set to one line saying what is wrong).
-std::optional<BatchOptions> parseBatchOptions(const QStringList &args, QString *error, bool *helpShown);
+/// Parses the arguments (without the program name). Returns nothing on --help or --version
+/// (asked says which) or on a bad command line (error set to one line saying what is wrong).
+std::optional<BatchOptions> parseBatchOptions(const QStringList &args, QString *error, Asked *asked);
 
-QString batchUsage();
+/// The --help text, under the name the program was started by.
+QString batchUsage(const QString &program = QStringLiteral("est03"));
 
 } // namespace vorna::cli

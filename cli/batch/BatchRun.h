@@ -12,7 +12,7 @@ struct BatchOptions;
 /// What est03 returns to the shell that scheduled it.
 enum BatchStatus : int {
     BatchWritten = 0,
-    BatchBadCommandLine = 1,
+    BatchBadCommandLine = 1, // the programs' own status for it (CommandLine.h)
     BatchStopped = 2,        // a message the window would show (printed on standard error):
                              // the run stopped, or went on past a refused list line
     BatchDatabaseFailed = 3, // the engine failed; its message on standard error

@@ -33,10 +33,10 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     QString error;
-    bool help = false;
-    const auto options = vorna::cli::parseBatchOptions(args, &error, &help);
-    if (const auto status = vorna::cli::answerCommandLine("est03", options.has_value(), help, error,
-                                                          vorna::cli::batchUsage(), vorna::cli::BatchBadCommandLine))
+    vorna::cli::Asked asked = vorna::cli::Asked::Run;
+    const auto options = vorna::cli::parseBatchOptions(args, &error, &asked);
+    const QString program = vorna::cli::programName(argv[0]);
+    if (const auto status = vorna::cli::answerCommandLine(program, asked, error, [&] { return vorna::cli::batchUsage(program); }))
         return *status;
     // Batch runs are scheduled where no one looks: the fonts of the PDF come through the
     // offscreen platform when there is no display.

@@ -63,11 +63,8 @@ void bindParam(db::Query &query, const QString &assignment, const text::FormatSe
             p.setAsDate(days);
         else
             p.setAsDateTime(days);
-    } else if (type == QLatin1String("null")) {
-        p.setNull();
     } else {
-        throw std::runtime_error(("Unknown parameter type '" + type + "' (text, float, integer, "
-                                  "date, datetime, null)").toStdString());
+        p.setNull(); // null: the types were checked with the command line
     }
 }
 
@@ -146,79 +143,91 @@ bool returnsRows(const QString &statement)
 
 } // namespace
 
-QString sqlConsoleUsage()
+QString sqlConsoleUsage(const QString &program)
 {
     return QStringLiteral(
-        "usage: vorna-sql --db FILE [--param NAME=TYPE:VALUE ...] [--csv] [--translate]\n"
-        "                 [-c SQL | FILE]\n"
-        "Runs Oracle SQL text through the engine on a plant database as the report library runs\n"
-        "it: the plant's session functions and national settings (decimal comma, dates as\n"
-        "dd/mm/yyyy), SYSDATE fixed by VORNA_SYSDATE (ISO date-time) when set. The statement\n"
-        "comes from -c, from FILE, or from standard input; a line holding only \"/\" separates\n"
-        "statements.\n"
-        "  --db FILE                 the plant database (SQLite file)\n"
-        "  --param NAME=TYPE:VALUE   binds :NAME; TYPE is text, float, integer, date, datetime\n"
-        "                            or null; dates as dd/mm/yyyy [hh:nn[:ss]] or ISO 8601\n"
-        "  --csv                     rows as CSV with ';' between cells\n"
-        "  --translate               prints the SQLite text of each statement instead of\n"
-        "                            running it\n"
-        "  -c SQL                    the statement itself\n"
-        "  --help                    this text\n"
-        "Rows print with their column names, aligned. A failure prints the engine's message\n"
-        "to standard error and ends with status 1; a bad command line with status 2.\n");
+               "Usage: %1 --db FILE [--param NAME=TYPE:VALUE ...] [--csv] [--translate]\n"
+               "       %2 [-c SQL | FILE | -]\n"
+               "       %1 --help | --version\n"
+               "Runs Oracle SQL text through the engine on a plant database as the report library runs\n"
+               "it: the plant's session functions and national settings (decimal comma, dates as\n"
+               "dd/mm/yyyy hh:nn:ss), SYSDATE fixed by VORNA_SYSDATE (ISO date-time) when set, else\n"
+               "the clock. The statement comes from -c, from FILE, or from standard input (the\n"
+               "default, or \"-\"); a line holding only \"/\" separates statements.\n"
+               "  --db FILE                 the plant database (SQLite file); required\n"
+               "  --param NAME=TYPE:VALUE   binds :NAME; TYPE is text, float, integer, date, datetime\n"
+               "                            or null; dates as dd/mm/yyyy [hh:nn[:ss]] or ISO 8601;\n"
+               "                            repeat for each parameter (default: none bound)\n"
+               "  --csv                     rows as CSV with ';' between cells (default: aligned\n"
+               "                            columns under their names)\n"
+               "  --translate               prints the SQLite text of each statement instead of\n"
+               "                            running it (default: run)\n"
+               "  -c SQL                    the statement itself\n"
+               "  --help                    this text\n"
+               "  --version                 the program's version and the SQLite and Qt it runs on\n"
+               "Rows print with their column names as the statement wrote them, aligned, dates in\n"
+               "the session's format.\n"
+               "Exit status: 0 done; 1 bad command line (one line on standard error); 3 a statement\n"
+               "failed, or its input or a parameter's value could not be read (the message on\n"
+               "standard error; the statements before it ran).\n")
+        .arg(program, QString(program.size(), u' '));
 }
 
-std::optional<SqlConsoleOptions> parseSqlConsoleOptions(const QStringList &args, QString *error,
-                                                        bool *helpShown)
+namespace {
+
+const QStringList kParamTypes = {QStringLiteral("text"), QStringLiteral("float"), QStringLiteral("integer"),
+                                 QStringLiteral("date"), QStringLiteral("datetime"), QStringLiteral("null")};
+
+// NAME=TYPE:VALUE with a type the console binds; the value is read when it is bound.
+void checkParamShape(const QString &assignment)
+{
+    const qsizetype eq = assignment.indexOf(u'=');
+    const qsizetype colon = assignment.indexOf(u':', eq + 1);
+    if (eq <= 0 || colon < 0)
+        throw BadCommandLine{QStringLiteral("--param: not NAME=TYPE:VALUE: %1").arg(assignment)};
+    const QString type = assignment.mid(eq + 1, colon - eq - 1).toLower();
+    if (!kParamTypes.contains(type))
+        throw BadCommandLine{QStringLiteral("--param: unknown type '%1' (%2): %3").arg(type, kParamTypes.join(QStringLiteral(", ")), assignment)};
+}
+
+} // namespace
+
+std::optional<SqlConsoleOptions> parseSqlConsoleOptions(const QStringList &args, QString *error, Asked *asked)
 {
     SqlConsoleOptions o;
     QString file;
     bool haveSql = false;
-    *helpShown = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= args.size()) {
-                *error = a + QStringLiteral(" needs a value");
-                return std::nullopt;
-            }
-            return args[++i];
-        };
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            *helpShown = true;
+    error->clear();
+    try {
+        *asked = readCommandLine(args,
+                                 {
+                                     {"--db", true, [&](const QString &v) { o.databasePath = v; }},
+                                     {"--param", true,
+                                      [&](const QString &v) {
+                                          checkParamShape(v);
+                                          o.params << v;
+                                      }},
+                                     {"--csv", false, [&](const QString &) { o.csv = true; }},
+                                     {"--translate", false, [&](const QString &) { o.translate = true; }},
+                                     {"-c", true,
+                                      [&](const QString &v) {
+                                          o.sql = v;
+                                          haveSql = true;
+                                      }},
+                                 },
+                                 [&](const QString &word) {
+                                     if (!file.isEmpty())
+                                         throw BadCommandLine{unexpectedArgument(word)};
+                                     file = word;
+                                 });
+        if (*asked != Asked::Run)
             return std::nullopt;
-        } else if (a == QLatin1String("--csv")) {
-            o.csv = true;
-        } else if (a == QLatin1String("--translate")) {
-            o.translate = true;
-        } else if (a == QLatin1String("--db") || a == QLatin1String("--param") || a == QLatin1String("-c")) {
-            const std::optional<QString> v = value();
-            if (!v)
-                return std::nullopt;
-            if (a == QLatin1String("--db")) {
-                o.databasePath = *v;
-            } else if (a == QLatin1String("--param")) {
-                o.params << *v;
-            } else {
-                o.sql = *v;
-                haveSql = true;
-            }
-        } else if (a.startsWith(u'-') && a != QLatin1String("-")) {
-            *error = QStringLiteral("Unknown option ") + a;
-            return std::nullopt;
-        } else if (file.isEmpty()) {
-            file = a;
-        } else {
-            *error = QStringLiteral("More than one input file");
-            return std::nullopt;
-        }
-    }
-    if (o.databasePath.isEmpty()) {
-        *error = QStringLiteral("--db FILE is required");
-        return std::nullopt;
-    }
-    if (haveSql && !file.isEmpty()) {
-        *error = QStringLiteral("Give either -c SQL or a file, not both");
+        if (o.databasePath.isEmpty())
+            throw BadCommandLine{QStringLiteral("--db FILE is required")};
+        if (haveSql && !file.isEmpty())
+            throw BadCommandLine{QStringLiteral("give either -c SQL or a file, not both")};
+    } catch (const BadCommandLine &bad) {
+        *error = bad.message;
         return std::nullopt;
     }
     if (!haveSql)

@@ -3,6 +3,8 @@
 // runs it (the plant's session functions and national settings, SYSDATE from VORNA_SYSDATE
 // when set), for whoever writes or checks query templates.
 
+#include "cli/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,11 +23,15 @@ struct SqlConsoleOptions
 };
 
 /// Parses the arguments (without the program name); reads a file or standard input when no
-/// -c is given. Nothing on --help (help printed) or on a bad argument (error set).
-std::optional<SqlConsoleOptions> parseSqlConsoleOptions(const QStringList &args, QString *error,
-                                                        bool *helpShown);
+/// -c is given (throws std::runtime_error when that cannot be read). Nothing on --help or
+/// --version (asked says which) or on a bad command line (error set to one line).
+std::optional<SqlConsoleOptions> parseSqlConsoleOptions(const QStringList &args, QString *error, Asked *asked);
 
-QString sqlConsoleUsage();
+/// The --help text, under the name the program was started by.
+QString sqlConsoleUsage(const QString &program = QStringLiteral("vorna-sql"));
+
+/// What vorna-sql returns besides 0 and kBadCommandLine.
+inline constexpr int kStatementFailed = 3;
 
 /// The statements of a script: the whole text, or its parts between lines holding only "/".
 QStringList splitStatements(const QString &script);

@@ -81,12 +81,13 @@ bool readOptionWords(const QStringList &words, const std::vector<OptionRule<Opti
         const auto rule = std::find_if(rules.begin(), rules.end(),
                                        [&name](const OptionRule<Options> &r) { return name == QLatin1String(r.name); });
         if (rule == rules.end())
-            throw BadOption{QStringLiteral("unknown option: ") + name};
+            throw BadOption{QStringLiteral("unknown option '%1'").arg(name)};
         if (given.contains(name))
             throw BadOption{name + QStringLiteral(" given twice")};
         given << name;
         if (i + rule->values >= words.size())
-            throw BadOption{name + QStringLiteral(" needs %1 value(s)").arg(rule->values)};
+            throw BadOption{rule->values == 1 ? QStringLiteral("%1 needs a value").arg(name)
+                                              : QStringLiteral("%1 needs %2 values").arg(name).arg(rule->values)};
         rule->set(options, name, words.mid(i + 1, rule->values));
         i += rule->values;
     }

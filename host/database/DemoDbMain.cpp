@@ -1,9 +1,9 @@
 // vorna-demo-db: builds a demo plant database file.
 //   vorna-demo-db --boxes N --seed S --out FILE
 
+#include "cli/CommandLine.h"
 #include "host/database/SeedGenerator.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -12,19 +12,25 @@
 
 namespace {
 
-constexpr int kUsageError = 2;
-constexpr int kBuildError = 1;
+// Besides 0 and the bad command line's status: the database could not be made.
+constexpr int kBuildError = 3;
 
-void printError(const QString &message)
+QString usage(const QString &program)
 {
-    std::fprintf(stderr, "vorna-demo-db: %s\n", qPrintable(message));
-}
-
-int usageError(const QCommandLineParser &parser, const QString &message)
-{
-    printError(message);
-    std::fprintf(stderr, "\n%s", qPrintable(parser.helpText()));
-    return kUsageError;
+    return QStringLiteral(
+               "Usage: %1 --out FILE [--boxes N] [--seed S]\n"
+               "       %1 --help | --version\n"
+               "Builds a demo plant database (SQLite) with the schema of the stock report and a\n"
+               "deterministic plant: the same options give the same database. Dates are spread\n"
+               "around VORNA_SYSDATE (ISO date-time) when it is set, else around now.\n"
+               "  --out FILE   the database file to write; an existing file is replaced (required)\n"
+               "  --boxes N    labels to create, 0 or more (default: 20000)\n"
+               "  --seed S     random seed, 0 or more (default: 1)\n"
+               "  --help       this text\n"
+               "  --version    the program's version and the SQLite and Qt it runs on\n"
+               "Exit status: 0 written; 1 bad command line (one line on standard error); 3 the\n"
+               "database could not be written (the reason on standard error).\n")
+        .arg(program);
 }
 
 } // namespace
@@ -32,49 +38,34 @@ int usageError(const QCommandLineParser &parser, const QString &message)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vorna-demo-db"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Builds a demo plant database (SQLite) with the schema of the stock report and a\n"
-        "deterministic plant: the same options give the same database. Dates are spread\n"
-        "around VORNA_SYSDATE (ISO date-time) when it is set, else around now."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption boxesOption(QStringLiteral("boxes"),
-                                         QStringLiteral("Labels to create (default 20000)."),
-                                         QStringLiteral("N"), QStringLiteral("20000"));
-    const QCommandLineOption seedOption(QStringLiteral("seed"),
-                                        QStringLiteral("Random seed (default 1)."),
-                                        QStringLiteral("S"), QStringLiteral("1"));
-    const QCommandLineOption outOption(QStringLiteral("out"),
-                                       QStringLiteral("Database file to write; an existing file "
-                                                      "is replaced."),
-                                       QStringLiteral("FILE"));
-    parser.addOptions({boxesOption, seedOption, outOption});
-
-    if (!parser.parse(QCoreApplication::arguments()))
-        return usageError(parser, parser.errorText());
-    if (parser.isSet(helpOption)) {
-        std::printf("%s", qPrintable(parser.helpText()));
-        return 0;
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(parser, QStringLiteral("unexpected argument '%1'")
-                                      .arg(parser.positionalArguments().front()));
-    if (parser.value(outOption).isEmpty())
-        return usageError(parser, QStringLiteral("--out FILE is required"));
+    QStringList args = QCoreApplication::arguments();
+    args.removeFirst();
+    const QString program = vorna::cli::programName(argv[0]);
 
     vorna::demo::SeedOptions options;
-    options.outPath = parser.value(outOption);
-    bool ok = false;
-    options.boxes = parser.value(boxesOption).toLongLong(&ok);
-    if (!ok || options.boxes < 0)
-        return usageError(parser, QStringLiteral("--boxes takes a whole number, 0 or more, not '%1'")
-                                      .arg(parser.value(boxesOption)));
-    options.seed = parser.value(seedOption).toULongLong(&ok);
-    if (!ok)
-        return usageError(parser, QStringLiteral("--seed takes a whole number, 0 or more, not '%1'")
-                                      .arg(parser.value(seedOption)));
+    QString error;
+    vorna::cli::Asked asked = vorna::cli::Asked::Run;
+    try {
+        using vorna::cli::wholeNumber;
+        asked = vorna::cli::readCommandLine(
+            args, {
+                      {"--out", true, [&](const QString &v) { options.outPath = v; }},
+                      {"--boxes", true, [&](const QString &v) { options.boxes = wholeNumber(QStringLiteral("--boxes"), v, 0); }},
+                      {"--seed", true,
+                       [&](const QString &v) {
+                           bool ok = false;
+                           options.seed = v.toULongLong(&ok);
+                           if (!ok)
+                               throw vorna::cli::BadCommandLine{QStringLiteral("--seed: not a whole number of 0 or more: %1").arg(v)};
+                       }},
+                  });
+        if (asked == vorna::cli::Asked::Run && options.outPath.isEmpty())
+            throw vorna::cli::BadCommandLine{QStringLiteral("--out FILE is required")};
+    } catch (const vorna::cli::BadCommandLine &bad) {
+        error = bad.message;
+    }
+    if (const auto status = vorna::cli::answerCommandLine(program, asked, error, [&] { return usage(program); }))
+        return *status;
 
     try {
         QElapsedTimer timer;
@@ -85,8 +76,8 @@ int main(int argc, char *argv[])
                     qPrintable(options.outPath), summary.boxes, summary.products, summary.orders,
                     summary.slaughterRecords, static_cast<unsigned long long>(options.seed),
                     double(timer.elapsed()) / 1000.0);
-    } catch (const std::exception &error) {
-        printError(QString::fromUtf8(error.what()));
+    } catch (const std::exception &failure) {
+        std::fprintf(stderr, "%s: %s\n", program.toLocal8Bit().constData(), failure.what());
         return kBuildError;
     }
     return 0;

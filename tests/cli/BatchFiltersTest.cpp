@@ -51,8 +51,8 @@ protected:
     StockRequest build(const char *args)
     {
         QString error;
-        bool help = false;
-        const auto options = cli::parseBatchOptions(batchArgs(args), &error, &help);
+        vorna::cli::Asked asked = vorna::cli::Asked::Run;
+        const auto options = cli::parseBatchOptions(batchArgs(args), &error, &asked);
         EXPECT_TRUE(options) << error.toStdString();
         if (!options)
             return {};
@@ -209,8 +209,8 @@ TEST_P(BatchFilterTable, SetsTheRequest)
 TEST_P(BatchFilterTable, HoldsWhatTheWindowHolds)
 {
     QString error;
-    bool help = false;
-    const auto options = cli::parseBatchOptions(batchArgs(GetParam().args), &error, &help);
+    vorna::cli::Asked asked = vorna::cli::Asked::Run;
+    const auto options = cli::parseBatchOptions(batchArgs(GetParam().args), &error, &asked);
     ASSERT_TRUE(options) << error.toStdString();
     const StockRequest built = build(GetParam().args);
     RecordingDialogs dialogs;
@@ -367,9 +367,9 @@ TEST_F(BatchFiltersTest, EveryRefusedFieldIsTold)
 
     // The window tells the same messages in the same order, and is left the same way.
     QString error;
-    bool help = false;
+    vorna::cli::Asked asked = vorna::cli::Asked::Run;
     const auto options = cli::parseBatchOptions(
-        batchArgs("--line 101 --product 9999 --mix 8 --grouping 14 --chamber 6 --address 77"), &error, &help);
+        batchArgs("--line 101 --product 9999 --mix 8 --grouping 14 --chamber 6 --address 77"), &error, &asked);
     ASSERT_TRUE(options);
     RecordingDialogs dialogs;
     open();

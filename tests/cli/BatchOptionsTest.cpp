@@ -31,10 +31,10 @@ class GoodCommandLine : public ::testing::TestWithParam<GoodCase>
 TEST_P(GoodCommandLine, SetsWhatItSays)
 {
     QString error;
-    bool help = true;
-    const auto options = parseBatchOptions(batchArgs(GetParam().args), &error, &help);
+    vorna::cli::Asked asked = vorna::cli::Asked::Help;
+    const auto options = parseBatchOptions(batchArgs(GetParam().args), &error, &asked);
     ASSERT_TRUE(options) << error.toStdString();
-    EXPECT_FALSE(help);
+    EXPECT_EQ(asked, vorna::cli::Asked::Run);
     EXPECT_TRUE(GetParam().holds(*options));
 }
 
@@ -118,9 +118,9 @@ class BadCommandLine : public ::testing::TestWithParam<BadCase>
 TEST_P(BadCommandLine, IsRefusedWithItsReason)
 {
     QString error;
-    bool help = true;
-    EXPECT_FALSE(parseBatchOptions(GetParam().args, &error, &help));
-    EXPECT_FALSE(help);
+    vorna::cli::Asked asked = vorna::cli::Asked::Help;
+    EXPECT_FALSE(parseBatchOptions(GetParam().args, &error, &asked));
+    EXPECT_EQ(asked, vorna::cli::Asked::Run);
     EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().error))) << error.toStdString();
 }
 
@@ -140,9 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--xlsx e --rows indicam o mesmo arquivo"},
         BadCase{"pdfAndRowsOneFile", {"--db", "plant.db", "--pdf", "r.x", "--rows", "r.x"}, "--pdf e --rows indicam o mesmo arquivo"},
         BadCase{"rowsTwice", bad("--rows a.xlsx --rows b.xlsx"), "--rows given twice"},
-        BadCase{"unknownOption", bad("--colour red"), "unknown option: --colour"},
-        BadCase{"missingValue", bad("--company"), "--company needs 1 value"},
-        BadCase{"missingSecondDate", bad("--production 2026-10-01"), "--production needs 2 value"},
+        BadCase{"unknownOption", bad("--colour red"), "unknown option '--colour'"},
+        BadCase{"missingValue", bad("--company"), "--company needs a value"},
+        BadCase{"missingSecondDate", bad("--production 2026-10-01"), "--production needs 2 values"},
         BadCase{"codeNotANumber", bad("--warehouse abc"), "--warehouse: not a whole number: abc"},
         BadCase{"ageNotANumber", bad("--age 0 lots"), "--age: not a whole number: lots"},
         BadCase{"badDate", bad("--base-date 31/02/2026"), "--base-date: not a date"},
@@ -172,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BatchHelp, StopsParsingAndDocumentsEveryOption)
 {
     QString error;
-    bool help = false;
-    EXPECT_FALSE(parseBatchOptions({"--db", "x", "--help", "--bogus"}, &error, &help));
-    EXPECT_TRUE(help);
+    vorna::cli::Asked asked = vorna::cli::Asked::Run;
+    EXPECT_FALSE(parseBatchOptions({"--db", "x", "--help", "--bogus"}, &error, &asked));
+    EXPECT_EQ(asked, vorna::cli::Asked::Help);
     EXPECT_TRUE(error.isEmpty());
     const QString usage = vorna::cli::batchUsage();
     for (const char *option :

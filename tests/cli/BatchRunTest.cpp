@@ -83,11 +83,12 @@ TEST_F(BatchRunTest, HelpOnStandardOutput)
     EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
 }
 
-TEST_F(BatchRunTest, BadCommandLineGivesTheReasonAndTheUsage)
+TEST_F(BatchRunTest, BadCommandLineGivesTheReasonInOneLine)
 {
     const Outcome r = run(batchArgs("--grouping 16", plant()));
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.startsWith("est03: --grouping: expected 0 to 15: 16\n\nUsage: est03")) << r.err.toStdString();
+    EXPECT_EQ(r.err, "est03: --grouping: expected 0 to 15: 16; see --help\n");
+    EXPECT_TRUE(r.out.isEmpty());
 }
 
 TEST_F(BatchRunTest, DatabaseThatCannotBeReadIsStatus3)

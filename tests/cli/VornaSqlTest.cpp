@@ -52,6 +52,18 @@ TEST_F(VornaSqlTest, PrintsAlignedRowsWithTheSessionsFormats)
                      "(2 rows)\n");
 }
 
+// A date computed in the query prints as a date in the session's format, under the name the
+// statement wrote, not the text it was translated to.
+TEST_F(VornaSqlTest, DatesAsDatesUnderTheirOwnNames)
+{
+    const Outcome r = run({"--db", path, "-c", "SELECT SYSDATE, trunc(sysdate) + 1 AMANHA, count(*) FROM DUAL"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "SYSDATE              AMANHA      COUNT(*)\n"
+                     "-------------------  ----------  --------\n"
+                     "15/12/2026 08:30:00  16/12/2026         1\n"
+                     "(1 row)\n");
+}
+
 TEST_F(VornaSqlTest, CsvTranslationScriptsAndStatements)
 {
     Outcome r = run({"--db", path, "--csv", "-c", "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA ORDER BY 1"});
@@ -72,26 +84,32 @@ TEST_F(VornaSqlTest, CsvTranslationScriptsAndStatements)
 TEST_F(VornaSqlTest, FailuresGoToStandardErrorWithTheirStatus)
 {
     Outcome r = run({"--db", path, "-c", "SELECT NO_SUCH_COLUMN FROM DUAL"});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 3);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_TRUE(r.err.contains("no such column: NO_SUCH_COLUMN")) << r.err.toStdString();
     EXPECT_TRUE(r.err.contains("SQL: SELECT NO_SUCH_COLUMN FROM DUAL")) << r.err.toStdString();
 
     r = run({"--db", path, "-c", "SELECT :X FROM DUAL"});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 3);
     EXPECT_TRUE(r.err.contains("'X'")) << r.err.toStdString();
 
+    r = run({"--db", path, "--param", "X=float:dois", "-c", "SELECT :X FROM DUAL"});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.err.contains("dois")) << r.err.toStdString();
+
+    // The command line's own faults: one line, status 1.
     r = run({"--db", path, "--param", "X=money:1", "-c", "SELECT :X FROM DUAL"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains("Unknown parameter type 'money'")) << r.err.toStdString();
+    EXPECT_EQ(r.err, "vorna-sql: --param: unknown type 'money' (text, float, integer, date, datetime, null): X=money:1; "
+                     "see --help\n");
 
     r = run({"-c", "SELECT 1 FROM DUAL"});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_TRUE(r.err.contains("--db FILE is required"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "vorna-sql: --db FILE is required; see --help\n");
 
     r = run({"--help"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.out.startsWith("usage: vorna-sql --db FILE"));
+    EXPECT_TRUE(r.out.startsWith("Usage: vorna-sql --db FILE"));
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-// The vorna-demo-db command: usage errors exit 2 with the reason and the usage text and
-// write nothing; a file it cannot write exits 1 naming the file; a good call builds the
-// database.
+// The vorna-demo-db command: usage errors exit 1 with the reason in one line and write
+// nothing; a file it cannot write exits 3 naming the file; a good call builds the database.
 
 #include "tests/host/HostTestSupport.h"
 
@@ -44,19 +43,18 @@ TEST(DemoDbCli, BadArgumentsExplainThemselves)
         const char *reason;
     } cases[] = {
         {{"--boxes", "10"}, "--out FILE is required"},
-        {{"--boxes", "ten", "--out", out}, "--boxes takes a whole number"},
-        {{"--boxes", "-5", "--out", out}, "--boxes takes a whole number"},
-        {{"--seed", "x", "--out", out}, "--seed takes a whole number"},
-        {{"--colour", "red", "--out", out}, "Unknown option 'colour'"},
+        {{"--boxes", "ten", "--out", out}, "--boxes: not a whole number of 0 or more: ten"},
+        {{"--boxes", "-5", "--out", out}, "--boxes: not a whole number of 0 or more: -5"},
+        {{"--seed", "x", "--out", out}, "--seed: not a whole number of 0 or more: x"},
+        {{"--colour", "red", "--out", out}, "unknown option '--colour'"},
         {{"extra", "--out", out}, "unexpected argument 'extra'"},
-        {{"--out"}, "Missing value after '--out'"},
+        {{"--out"}, "--out needs a value"},
     };
     for (const auto &c : cases) {
         const ToolRun run = runTool(c.arguments);
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
-        EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.contains(QLatin1String(c.reason))) << qPrintable(run.err);
-        EXPECT_TRUE(run.err.contains("Usage:")) << qPrintable(run.err);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("vorna-demo-db: %1; see --help\n").arg(QLatin1String(c.reason)));
         EXPECT_FALSE(QFile::exists(out));
     }
 }
@@ -66,7 +64,7 @@ TEST(DemoDbCli, UnwritableFileIsNamedInPortuguese)
     QTemporaryDir dir;
     const QString out = dir.filePath("no-such-folder/plant.db");
     const ToolRun run = runTool({"--boxes", "5", "--out", out});
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.err, "vorna-demo-db: Não foi possível gravar o banco de dados de demonstração " + out
                            + ": o arquivo do banco de dados não pode ser aberto (não existe, ou falta "
                              "permissão no arquivo ou na pasta)\n");

@@ -39,7 +39,8 @@ TEST_P(HostOptionsTable, ParsesOrRefuses)
 {
     const OptionsCase &c = GetParam();
     QString error;
-    const auto options = parseHostOptions(c.args, HostOptions{}, &error);
+    vorna::cli::Asked asked = vorna::cli::Asked::Run;
+    const auto options = parseHostOptions(c.args, HostOptions{}, &error, &asked);
     EXPECT_EQ(options.has_value(), c.ok) << error.toStdString();
     EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
 }
@@ -51,18 +52,20 @@ INSTANTIATE_TEST_SUITE_P(
                                           "--company", "2", "--user", "ANA", "--non-modal",
                                           "--demo-boxes", "10"}, true, ""},
                       OptionsCase{"help", {"--help"}, false, ""},
-                      OptionsCase{"unknown", {"--colour"}, false, "argumento desconhecido '--colour'"},
-                      OptionsCase{"missingValue", {"--database"}, false, "--database precisa de um valor"},
-                      OptionsCase{"missingDemoValue", {"--demo-database"}, false, "--demo-database precisa de um valor"},
-                      OptionsCase{"notANumber", {"--language", "dois"}, false, "não 'dois'"},
-                      OptionsCase{"negative", {"--demo-boxes", "-5"}, false, "pelo menos 0"}),
+                      OptionsCase{"version", {"--version"}, false, ""},
+                      OptionsCase{"unknown", {"--colour"}, false, "unknown option '--colour'"},
+                      OptionsCase{"missingValue", {"--database"}, false, "--database needs a value"},
+                      OptionsCase{"missingDemoValue", {"--demo-database"}, false, "--demo-database needs a value"},
+                      OptionsCase{"notANumber", {"--language", "dois"}, false, "--language: not a whole number of 0 or more: dois"},
+                      OptionsCase{"negative", {"--demo-boxes", "-5"}, false, "of 0 or more: -5"}),
     [](const auto &p) { return std::string(p.param.label); });
 
 TEST(HostOptions, ValuesLand)
 {
     QString error;
+    vorna::cli::Asked asked = vorna::cli::Asked::Run;
     const auto o = parseHostOptions({"--language", "2", "--company", "3", "--user", "ANA", "--non-modal"},
-                                    HostOptions{}, &error);
+                                    HostOptions{}, &error, &asked);
     ASSERT_TRUE(o.has_value());
     EXPECT_EQ(o->language, 2);
     EXPECT_EQ(o->company, 3);
@@ -88,7 +91,8 @@ TEST(HostOptions, OnlyDemoDatabaseMakesTheDemoPlant)
                           Case{{"--demo-database", "d.db", "--database", "x.db"}, "x.db", false},
                           Case{{"--database", "x.db", "--demo-database", "d.db"}, "d.db", true}}) {
         QString error;
-        const auto o = parseHostOptions(c.args, defaults, &error);
+        vorna::cli::Asked asked = vorna::cli::Asked::Run;
+        const auto o = parseHostOptions(c.args, defaults, &error, &asked);
         ASSERT_TRUE(o.has_value()) << error.toStdString();
         EXPECT_EQ(o->databasePath, c.path) << c.args.join(' ').toStdString();
         EXPECT_EQ(o->makeDemo, c.demo) << c.args.join(' ').toStdString();
@@ -119,7 +123,7 @@ TEST(VornaHost, WithoutDisplayItSaysHowToRun)
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
     const auto [code, output] = runHost({}, env);
-    EXPECT_EQ(code, 3);
+    EXPECT_EQ(code, 2);
     EXPECT_TRUE(output.contains("sem tela gráfica")) << output.toStdString();
     EXPECT_TRUE(output.contains("xvfb-run")) << output.toStdString();
 }
@@ -130,14 +134,14 @@ TEST(VornaHost, ExportErrorsEndWithAClearMessage)
     const QProcessEnvironment env = offscreen();
     const QString db = dir.filePath("demo.db");
     auto [code, output] = runHost({"--demo-database", db, "--demo-boxes", "50", "--library", dir.filePath("nope.so")}, env);
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(code, 3);
     EXPECT_TRUE(output.contains("Não foi possível carregar a biblioteca de relatórios")) << output.toStdString();
     EXPECT_TRUE(QFile::exists(db)); // the demo database was made on first use
     EXPECT_TRUE(output.contains("Criando a planta de demonstração " + db + " (50 caixas)")) << output.toStdString();
 
     // A session company the database does not know fails on the host's side, clearly.
     std::tie(code, output) = runHost({"--database", db, "--company", "77"}, env);
-    EXPECT_EQ(code, 1);
+    EXPECT_EQ(code, 3);
     EXPECT_TRUE(output.contains("Empresa 77")) << output.toStdString();
 }
 

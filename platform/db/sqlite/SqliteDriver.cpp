@@ -5,6 +5,7 @@
 #include "platform/db/Session.h"
 #include "platform/db/sqlite/ConnectionContext.h"
 #include "platform/db/sqlite/OracleFunctions.h"
+#include "platform/db/sqlite/SelectList.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/db/sqlite/SqliteStatement.h"
 #include "platform/db/sqlite/Translator.h"
@@ -26,12 +27,14 @@ std::vector<ConnectionInitializer> &initializers()
 }
 
 // A statement of the engine: the Oracle text, run as the one or more SQLite statements
-// it was translated to; rows come from the last of them.
+// it was translated to; rows come from the last of them, their columns named and typed as
+// the Oracle text's select list says where SQLite cannot tell.
 class TranslatedStatement : public Statement
 {
 public:
-    TranslatedStatement(sqlite3 *db, std::vector<SqliteStatement> parts)
-        : m_db(db), m_parts(std::move(parts))
+    TranslatedStatement(sqlite3 *db, std::vector<SqliteStatement> parts, std::vector<SelectItem> selectList)
+        : m_db(db), m_parts(std::move(parts)), m_selectList(std::move(selectList)),
+          m_columnItems(itemsOfColumns(m_selectList, last().columnCount()))
     {
     }
 
@@ -80,11 +83,17 @@ public:
 
     int columnCount() const override { return last().columnCount(); }
 
-    QString columnName(int column) const override { return last().columnName(column); }
+    QString columnName(int column) const override
+    {
+        const SelectItem *item = itemOf(column);
+        return item && !item->name.isEmpty() ? item->name : last().columnName(column);
+    }
 
     FieldType declaredType(int column) const override
     {
-        return fieldTypeOfDeclared(last().declaredType(column));
+        const FieldType declared = fieldTypeOfDeclared(last().declaredType(column));
+        const SelectItem *item = itemOf(column);
+        return declared == FieldType::Unknown && item && item->date ? FieldType::DateTime : declared;
     }
 
     QVariant value(int column) const override { return last().value(column); }
@@ -129,6 +138,11 @@ private:
     SqliteStatement &last() { return m_parts.back(); }
     const SqliteStatement &last() const { return m_parts.back(); }
 
+    const SelectItem *itemOf(int column) const
+    {
+        return column >= 0 && size_t(column) < m_columnItems.size() ? m_columnItems[size_t(column)] : nullptr;
+    }
+
     static void bindOne(SqliteStatement &part, int index, const BoundValue &value)
     {
         const QVariant &v = value.value;
@@ -159,6 +173,8 @@ private:
 
     sqlite3 *m_db;
     std::vector<SqliteStatement> m_parts;
+    std::vector<SelectItem> m_selectList;
+    std::vector<const SelectItem *> m_columnItems; // into m_selectList, one per result column
     bool m_pending = false; // the first row was stepped by execute()
     bool m_hasRow = false;
     bool m_stepped = false; // values can only be bound after a reset
@@ -305,19 +321,19 @@ public:
             statements.emplace_back(m_db, part.toUtf8(), text);
             requireOwnPlaceholders(statements.back(), text);
         }
-        return std::make_unique<TranslatedStatement>(m_db, std::move(statements));
+        return std::make_unique<TranslatedStatement>(m_db, std::move(statements), describeSelectList(text, isNiladic()));
     }
 
     ConnectionContext &context() { return *m_context; }
 
-    QStringList translation(const QString &text) const
-    {
-        return translateStatement(text, m_context->hostSchemas, [this](const QString &name) {
-            return m_context->hasNiladicFunction(name);
-        });
-    }
+    QStringList translation(const QString &text) const { return translateStatement(text, m_context->hostSchemas, isNiladic()); }
 
 private:
+    NiladicLookup isNiladic() const
+    {
+        return [this](const QString &name) { return m_context->hasNiladicFunction(name); };
+    }
+
     static DbError cannotOpen(const QString &path, int code, const QString &reason)
     {
         return DbError(QStringLiteral("Não foi possível abrir o banco de dados '%1': %2")

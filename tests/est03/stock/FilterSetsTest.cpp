@@ -213,10 +213,10 @@ TEST(FilterOptionWords, ReadBackIntoTheSameFilters)
         const char *message;
     } bad[] = {
         {{"--line", "x"}, "--line: not a whole number: x"},
-        {{"--production", "2026-11-01"}, "--production needs 2 value(s)"},
+        {{"--production", "2026-11-01"}, "--production needs 2 values"},
         {{"--grouping", "99"}, "--grouping: expected 0 to"},
         {{"--analytic", "--synthetic"}, "--analytic and --synthetic exclude each other"},
-        {{"--db", "x"}, "unknown option: --db"},
+        {{"--db", "x"}, "unknown option '--db'"},
     };
     for (const auto &b : bad) {
         FilterOptions any;

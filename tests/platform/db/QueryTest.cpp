@@ -4,6 +4,8 @@
 #include "platform/text/ConversionError.h"
 #include "platform/text/Formats.h"
 
+#include <cmath>
+
 using namespace vorna::db;
 
 namespace {
@@ -66,6 +68,28 @@ TEST_F(QueryTest, FieldTypesFromDefinitionDeclarationOrValue)
     EXPECT_EQ(q.fieldByName("N").dataType(), FieldType::Integer);
     EXPECT_EQ(q.fieldByName("DOBRO").dataType(), FieldType::Float);
     EXPECT_EQ(q.fieldByName("FOTO").asBytes(), QByteArray("\x01\x02", 2));
+}
+
+// An expression is named as the statement wrote it, and a date computed in the query is a
+// date, beside the columns a star brings.
+TEST_F(QueryTest, ExpressionsNamedAndTypedAsWritten)
+{
+    Query q(databases, "Data_Base");
+    q.setSqlText("SELECT SYSDATE, B.*, TRUNC(sysdate) + 1 AMANHA, count(*) over (), SYSDATE - DATA_PRODUCAO "
+                 "FROM BOX B ORDER BY ID");
+    q.open();
+    QStringList names;
+    for (int i = 0; i < q.fieldCount(); ++i)
+        names << q.field(i).fieldName();
+    EXPECT_EQ(names, (QStringList{"SYSDATE", "ID", "PESO", "DESCRICAO", "DATA_PRODUCAO", "FOTO", "CODIGO", "AMANHA",
+                                  "COUNT(*)OVER()", "SYSDATE-DATA_PRODUCAO"}));
+    EXPECT_EQ(q.fieldByName("SYSDATE").dataType(), FieldType::DateTime);
+    EXPECT_EQ(q.fieldByName("AMANHA").dataType(), FieldType::DateTime);
+    EXPECT_EQ(q.fieldByName("DATA_PRODUCAO").dataType(), FieldType::DateTime);
+    EXPECT_EQ(q.fieldByName("COUNT(*)OVER()").dataType(), FieldType::Integer);
+    EXPECT_EQ(q.fieldByName("SYSDATE-DATA_PRODUCAO").dataType(), FieldType::Float) << "days between two dates";
+    const double now = q.fieldByName("SYSDATE").asFloat();
+    EXPECT_EQ(q.fieldByName("AMANHA").asDateTime(), std::floor(now) + 1);
 }
 
 TEST_F(QueryTest, DisplayTextAndConversions)
