@@ -33,8 +33,13 @@ QStringList mailAddresses(const QString &name, const QString &value)
     QStringList addresses;
     for (const QString &part : value.split(u',')) {
         const QString address = part.trimmed();
-        if (!mail::isPlainAddress(address))
-            throw BadOption{QStringLiteral("%1: not a plain e-mail address (local@domain): \"%2\"").arg(name, address)};
+        if (!mail::isPlainAddress(address)) {
+            // Named on one line: its line breaks and other controls shown escaped.
+            QString shown;
+            for (const QChar c : address)
+                shown += c.unicode() < 0x20 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+            throw BadOption{QStringLiteral("%1: not a plain e-mail address (local@domain): \"%2\"").arg(name, shown)};
+        }
         addresses << address;
     }
     return addresses;

@@ -146,6 +146,18 @@ TEST_F(BatchMailTest, MessageInTheLanguageOfTheRun)
     EXPECT_TRUE(body.contains("Attached files:\n  stock.xlsx\n")) << body.toStdString();
 }
 
+// An address that could change what is sent is a bad command line: one line naming it,
+// before anything else.
+TEST_F(BatchMailTest, AddressThatIsNotPlainIsABadCommandLine)
+{
+    const Outcome r = run({"--db", plant(), "--pdf", file("r.pdf"), "--mail-to", "a@x,b@y>\r\nRCPT TO:<c@z"}, {});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.startsWith("est03: --mail-to: not a plain e-mail address (local@domain): "
+                                 "\"b@y>\\x0d\\x0aRCPT TO:<c@z\"")) << r.err.toStdString();
+    EXPECT_EQ(r.err.count(u'\n'), 1) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file("r.pdf")));
+}
+
 // A run that wrote nothing sends nothing; its status stays the message's.
 TEST_F(BatchMailTest, NothingWrittenSendsNothing)
 {
