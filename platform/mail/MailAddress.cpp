@@ -32,8 +32,11 @@ QByteArray headerText(const QString &text)
     for (QChar &c : flat)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             c = u' ';
+    // A header line holds at most 998 characters: a longer text is cut, "Subject: " and
+    // the name of any other header fitting beside it.
+    constexpr qsizetype kMaxText = 900;
     if (plainAscii(flat) && !flat.contains(QLatin1String("=?")))
-        return flat.toLatin1();
+        return flat.toLatin1().left(kMaxText);
     // Encoded words of at most 45 bytes of text each (60 in base64, 72 with the markers),
     // split between characters, never inside one.
     QByteArray words;
@@ -49,8 +52,11 @@ QByteArray headerText(const QString &text)
     for (qsizetype i = 0; i < flat.size();) {
         const qsizetype width = flat[i].isHighSurrogate() && i + 1 < flat.size() ? 2 : 1;
         const QByteArray bytes = flat.mid(i, width).toUtf8();
-        if (chunk.size() + bytes.size() > 45)
+        if (chunk.size() + bytes.size() > 45) {
             flush();
+            if (words.size() + 75 > kMaxText)
+                return words;
+        }
         chunk += bytes;
         i += width;
     }

@@ -14,7 +14,8 @@ bool isPlainAddress(const QString &address);
 
 /// A header's text as it may stand after "Name: ": line breaks and other control characters
 /// become blanks, and a text beyond printable ASCII becomes RFC 2047 encoded words
-/// ("=?UTF-8?B?...?="), each under 76 characters, separated by blanks.
+/// ("=?UTF-8?B?...?="), each under 76 characters, separated by blanks. At most 900
+/// characters: a header line holds 998, and a longer text is cut between characters.
 QByteArray headerText(const QString &text);
 
 /// The Content-Disposition of an attached file named so: a plain ASCII name quoted, any

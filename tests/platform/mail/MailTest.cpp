@@ -82,6 +82,13 @@ TEST(MailAddress, HeaderTextsCarryNoLineBreak)
         decoded += QString::fromUtf8(bytes);
     }
     EXPECT_EQ(decoded, QString(title).replace("\r\n", "  "));
+
+    // A text too long for one header line is cut, still whole characters.
+    EXPECT_EQ(headerText(QString(2000, u'x')).size(), 900);
+    const QByteArray longEncoded = headerText(QString(2000, QChar(0xe7)));
+    EXPECT_LE(longEncoded.size(), 900);
+    EXPECT_GT(longEncoded.size(), 800);
+    EXPECT_TRUE(longEncoded.endsWith("?="));
 }
 
 class MailTest : public ::testing::Test
