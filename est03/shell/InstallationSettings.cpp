@@ -18,6 +18,13 @@ QString InstallationSettings::defaultPath()
 
 namespace {
 
+// A value as written: QSettings reads "a,b" as a list of two, which a password keeps whole.
+QString iniText(const QSettings &ini, const QString &key, const QString &fallback = {})
+{
+    const QVariant value = ini.value(key, fallback);
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
+}
+
 void overrideFromEnvironment(QString &value, const char *variable)
 {
     if (qEnvironmentVariableIsSet(variable))
@@ -45,13 +52,13 @@ InstallationSettings InstallationSettings::load(const QString &path)
             s.password = ini.value(QStringLiteral("database/password")).toString();
             s.rolePassword = ini.value(QStringLiteral("role/password")).toString();
             MailSettings &m = s.mail;
-            m.server = ini.value(QStringLiteral("mail/server")).toString();
-            m.port = ini.value(QStringLiteral("mail/port")).toString();
-            m.from = ini.value(QStringLiteral("mail/from")).toString();
-            m.user = ini.value(QStringLiteral("mail/user")).toString();
-            m.password = ini.value(QStringLiteral("mail/password")).toString();
-            m.tls = ini.value(QStringLiteral("mail/tls"), m.tls).toString();
-            m.caFile = ini.value(QStringLiteral("mail/ca-file")).toString();
+            m.server = iniText(ini, QStringLiteral("mail/server"));
+            m.port = iniText(ini, QStringLiteral("mail/port"));
+            m.from = iniText(ini, QStringLiteral("mail/from"));
+            m.user = iniText(ini, QStringLiteral("mail/user"));
+            m.password = iniText(ini, QStringLiteral("mail/password"));
+            m.tls = iniText(ini, QStringLiteral("mail/tls"), m.tls);
+            m.caFile = iniText(ini, QStringLiteral("mail/ca-file"));
         }
     }
     overrideFromEnvironment(s.driverName, "VORNA_DB_DRIVER");

@@ -20,7 +20,7 @@ QString writeSettings(const QTemporaryDir &dir, QFile::Permissions permissions)
     f.write("[database]\ndriver=SQLITE\nserver=/srv/planta.db\nuser=LEITOR\npassword=s3nha\n"
             "[role]\npassword=ROLE2026\n"
             "[mail]\nserver=smtp.planta.example\nport=2525\nfrom=estoque@planta.example\nuser=expedicao\n"
-            "password=M41l#senha\ntls=ssl\nca-file=/etc/vorna/smtp-ca.pem\n");
+            "password=M41l#sen,ha\ntls=ssl\nca-file=/etc/vorna/smtp-ca.pem\n");
     f.close();
     f.setPermissions(permissions);
     return path;
@@ -56,7 +56,8 @@ TEST(InstallationSettings, FileOthersCanReadIsNotUsed)
     EXPECT_EQ(s.driverName, "ORACLE");
 }
 
-// Each mail value: as the private file writes it, and the environment's when set.
+// Each mail value: as the private file writes it (a comma in a password kept, though
+// QSettings reads it as a list), and the environment's when set.
 struct MailKey
 {
     const char *variable;
@@ -69,7 +70,7 @@ const MailKey kMailKeys[] = {
     {"VORNA_MAIL_PORT", &vorna::est03::shell::MailSettings::port, "2525"},
     {"VORNA_MAIL_FROM", &vorna::est03::shell::MailSettings::from, "estoque@planta.example"},
     {"VORNA_MAIL_USER", &vorna::est03::shell::MailSettings::user, "expedicao"},
-    {"VORNA_MAIL_PASSWORD", &vorna::est03::shell::MailSettings::password, "M41l#senha"},
+    {"VORNA_MAIL_PASSWORD", &vorna::est03::shell::MailSettings::password, "M41l#sen,ha"},
     {"VORNA_MAIL_TLS", &vorna::est03::shell::MailSettings::tls, "ssl"},
     {"VORNA_MAIL_CA_FILE", &vorna::est03::shell::MailSettings::caFile, "/etc/vorna/smtp-ca.pem"},
 };
@@ -100,7 +101,7 @@ TEST(InstallationSettings, MailValuesOfAFileOthersCanReadAreNotUsed)
         const QString path = writeSettings(dir, QFile::ReadOwner | QFile::WriteOwner | mode);
         const InstallationSettings s = InstallationSettings::load(path);
         EXPECT_TRUE(s.fileProblem.contains("chmod 600"));
-        EXPECT_FALSE(s.fileProblem.contains("M41l#senha"));
+        EXPECT_FALSE(s.fileProblem.contains("M41l#sen,ha"));
         EXPECT_TRUE(s.mail.server.isEmpty());
         EXPECT_TRUE(s.mail.password.isEmpty());
         EXPECT_TRUE(s.mail.from.isEmpty());
