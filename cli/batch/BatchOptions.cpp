@@ -2,6 +2,7 @@
 
 #include "est03/stock/FilterSets.h"
 #include "est03/stock/StockGroupings.h"
+#include "platform/mail/MailAddress.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,25 @@ OptionRule flag(const char *name, void (*set)(BatchOptions &))
     return {name, 0, [set](BatchOptions &o, const QString &, const QStringList &) { set(o); }};
 }
 
+// Comma-separated addresses, each a plain local@domain: they go into the mail's headers and
+// the SMTP commands, where nothing in them may change what is sent.
+QStringList mailAddresses(const QString &name, const QString &value)
+{
+    QStringList addresses;
+    for (const QString &part : value.split(u',')) {
+        const QString address = part.trimmed();
+        if (!mail::isPlainAddress(address)) {
+            // Named on one line: its line breaks and other controls shown escaped.
+            QString shown;
+            for (const QChar c : address)
+                shown += c.unicode() < 0x20 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+            throw BadOption{QStringLiteral("%1: not a plain e-mail address (local@domain): \"%2\"").arg(name, shown)};
+        }
+        addresses << address;
+    }
+    return addresses;
+}
+
 // The program's own options; the filters' are the window's (FilterOptions.h).
 const std::vector<OptionRule> &optionRules()
 {
@@ -40,6 +60,8 @@ const std::vector<OptionRule> &optionRules()
             {"--xlsx", 1, [](O &o, N, V v) { o.xlsxPath = v[0]; }},
             {"--rows", 1, [](O &o, N, V v) { o.rowsPath = v[0]; }},
             flag("--quiet", [](O &o) { o.quiet = true; }),
+            {"--mail-to", 1, [](O &o, N n, V v) { o.mailTo += mailAddresses(n, v[0]); }},
+            {"--mail-subject", 1, [](O &o, N, V v) { o.mailSubject = v[0]; }},
         };
         for (const auto &filter : est03::stock::filterOptionRules())
             rules.push_back({filter.name, filter.values, [set = filter.set](O &o, N n, V v) { set(o, n, v); }});
@@ -90,6 +112,8 @@ void checkTogether(const BatchOptions &o, const QStringList &given)
             if (!outputs[a].second->isEmpty() && sameFile(*outputs[a].second, *outputs[b].second))
                 throw BadOption{QStringLiteral("%1 e %2 indicam o mesmo arquivo: %3")
                                     .arg(QLatin1String(outputs[a].first), QLatin1String(outputs[b].first), *outputs[a].second)};
+    if (o.mailSubject && o.mailTo.isEmpty())
+        throw BadOption{QStringLiteral("--mail-subject needs --mail-to")};
     est03::stock::checkFilterOptionsTogether(given);
     const bool position = o.street || o.column || o.level || o.apt;
     if (o.address && position)
@@ -238,9 +262,25 @@ Each file is written under a hidden name beside it and takes its name only when 
 a run that fails or is stopped leaves an earlier file there as it was. A write-protected
 file is not replaced.
 
+Mail:
+  --mail-to ADDR[,ADDR...]  mail the files written to these addresses (plain local@domain),
+                          one message to them all, once the files are complete; nothing
+                          is sent when nothing was written
+  --mail-subject TEXT     the message's subject (default: the report's title and its stock
+                          moment, "Estoque Físico por Linha de Produto (Sintético) 2026-12-15")
+The server comes from the [mail] block of the installation settings file
+($VORNA_SETTINGS, else ~/.config/vorna/est03.ini, mode 0600): server, port, from, user,
+password, tls=starttls|ssl|none (default starttls, required), ca-file (certificates to
+trust besides the system's); or from VORNA_MAIL_SERVER, VORNA_MAIL_PORT, VORNA_MAIL_FROM,
+VORNA_MAIL_USER, VORNA_MAIL_PASSWORD, VORNA_MAIL_TLS, VORNA_MAIL_CA_FILE, which win. The
+port defaults to 587 (starttls), 465 (ssl) or 25 (none). Without a server and a sender the
+run stops before the report (status 4).
+
 Exit status: 0 written; 1 bad command line (one line on standard error); 2 a message the window would show, printed on
 standard error: the report stopped (nothing written), or a list line was refused and
 skipped ("Campo Inválido: ...", the files written without it); 3 a database error;
+4 the mail not sent (the settings incomplete: nothing rendered; or the server unreachable
+or refusing, its reply on standard error: the files written stay);
 128 + N stopped by signal N (130 Ctrl+C / SIGINT, 143 SIGTERM, 129 SIGHUP): the file being
 written removed.
 )")

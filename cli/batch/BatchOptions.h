@@ -26,6 +26,10 @@ struct BatchOptions : est03::stock::FilterOptions
     QString pdfPath, xlsxPath;
     QString rowsPath; // the main query's rows, a column per field (the window's spreadsheet export)
     bool quiet = false; // no progress line, no summary line; errors and messages still told
+    /// The files written mailed to these plain addresses (--mail-to, checked when parsed).
+    QStringList mailTo;
+    /// The mail's subject when given; else the report's title and its stock moment.
+    std::optional<QString> mailSubject;
 };
 
 /// Parses the arguments (without the program name). Returns nothing on --help or --version

@@ -1,5 +1,6 @@
 #include "cli/batch/BatchRun.h"
 
+#include "cli/batch/BatchMail.h"
 #include "cli/batch/BatchOptions.h"
 #include "cli/batch/BatchProgress.h"
 #include "cli/batch/BatchRequest.h"
@@ -17,6 +18,7 @@
 #include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/db/sqlite/SqliteErrors.h"
 #include "platform/report/Report.h"
+#include "platform/text/DateTime.h"
 #include "platform/xlsx/Workbook.h"
 
 #include <QCoreApplication>
@@ -107,8 +109,30 @@ Totals totalsOf(db::Query &main)
     return t;
 }
 
-// The report's part: request, checks, run, files. Messages land in outcome; errors throw.
-void renderReport(const BatchOptions &o, db::DatabaseList &databases, Outcome &outcome)
+// The files written mailed; the summary line names the recipients once they have them.
+void mailFiles(const BatchOptions &o, const BatchMailer &mailer, est03::stock::StockRun &run, QString &summary,
+               Outcome &outcome)
+{
+    QStringList files;
+    for (const QString *path : {&o.pdfPath, &o.xlsxPath, &o.rowsPath})
+        if (!path->isEmpty())
+            files << *path;
+    // The filters are the PDF's subject once the page header has printed (not for --rows alone).
+    const MailedReport report{run.title(), run.report().documentInfo().subject, text::fromDays(run.stockMoment())};
+    const QString failure = sendBatchMail(mailer, batchMailMessage(o, mailer, report, files));
+    if (failure.isEmpty()) {
+        summary += QCoreApplication::translate("Batch", ", enviado por e-mail a %1").arg(o.mailTo.join(QStringLiteral(", ")));
+        return;
+    }
+    if (!o.quiet)
+        std::fprintf(stderr, "%s\n", summary.toUtf8().constData());
+    summary.clear();
+    printError(failure);
+    outcome.raise(BatchMailFailed);
+}
+
+// The report's part: request, checks, run, files, mail. Messages land in outcome; errors throw.
+void renderReport(const BatchOptions &o, const BatchMailer *mailer, db::DatabaseList &databases, Outcome &outcome)
 {
     const est03::shell::DatabasePlace place{&databases, kDatabaseName};
     est03::stock::StockRequest request =
@@ -140,14 +164,18 @@ void renderReport(const BatchOptions &o, db::DatabaseList &databases, Outcome &o
             est03::frame::exportar_excel2(workbook, run.mainQuery(), o.rowsPath);
         }
     }
-    if (o.quiet)
-        return;
-    const Totals totals = totalsOf(run.mainQuery());
-    std::fprintf(stderr, "%s\n",
-                 summaryText(pdfPages, totals.boxes, totals.kilograms, o.pdfPath, {o.xlsxPath, o.rowsPath}).toUtf8().constData());
+    QString summary;
+    if (!o.quiet) {
+        const Totals totals = totalsOf(run.mainQuery());
+        summary = summaryText(pdfPages, totals.boxes, totals.kilograms, o.pdfPath, {o.xlsxPath, o.rowsPath});
+    }
+    if (mailer)
+        mailFiles(o, *mailer, run, summary, outcome);
+    if (!o.quiet && !summary.isEmpty())
+        std::fprintf(stderr, "%s\n", summary.toUtf8().constData());
 }
 
-BatchStatus runBound(db::Connection *handle, const BatchOptions &o)
+BatchStatus runBound(db::Connection *handle, const BatchOptions &o, const BatchMailer *mailer)
 {
     Outcome outcome;
     db::DatabaseList databases;
@@ -155,7 +183,7 @@ BatchStatus runBound(db::Connection *handle, const BatchOptions &o)
     database.setFormats(est03::shell::libraryFormats());
     database.bind(handle);
     try {
-        renderReport(o, databases, outcome);
+        renderReport(o, mailer, databases, outcome);
     } catch (const std::exception &error) {
         printError(error);
         outcome.raise(statusOf(error));
@@ -167,6 +195,16 @@ BatchStatus runBound(db::Connection *handle, const BatchOptions &o)
 
 BatchStatus runBatch(const BatchOptions &o)
 {
+    // A morning run whose files could not be sent stops before spending minutes on them.
+    std::optional<BatchMailer> mailer;
+    if (!o.mailTo.isEmpty()) {
+        QString problem;
+        mailer = batchMailer(est03::shell::InstallationSettings::load(), &problem);
+        if (!mailer) {
+            printError(problem);
+            return BatchMailFailed;
+        }
+    }
     if (!QFileInfo(o.databasePath).isFile()) {
         printError(QCoreApplication::translate("Batch", "arquivo do banco de dados inexistente: %1").arg(o.databasePath));
         return BatchDatabaseFailed;
@@ -186,7 +224,7 @@ BatchStatus runBatch(const BatchOptions &o)
     }
     BatchStatus status = BatchDatabaseFailed;
     try {
-        status = runBound(handle, o);
+        status = runBound(handle, o, mailer ? &*mailer : nullptr);
     } catch (const std::exception &error) {
         printError(error);
         status = statusOf(error);

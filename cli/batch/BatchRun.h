@@ -16,6 +16,8 @@ enum BatchStatus : int {
     BatchStopped = 2,        // a message the window would show (printed on standard error):
                              // the run stopped, or went on past a refused list line
     BatchDatabaseFailed = 3, // the engine failed; its message on standard error
+    BatchMailFailed = 4,     // --mail-to: the settings incomplete (nothing rendered), or the
+                             // server unreachable or refusing (the files written stay)
 };
 
 /// Needs a QGuiApplication (the report's fonts). Every message and error goes to standard

@@ -18,6 +18,13 @@ QString InstallationSettings::defaultPath()
 
 namespace {
 
+// A value as written: QSettings reads "a,b" as a list of two, which a password keeps whole.
+QString iniText(const QSettings &ini, const QString &key, const QString &fallback = {})
+{
+    const QVariant value = ini.value(key, fallback);
+    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
+}
+
 void overrideFromEnvironment(QString &value, const char *variable)
 {
     if (qEnvironmentVariableIsSet(variable))
@@ -44,6 +51,14 @@ InstallationSettings InstallationSettings::load(const QString &path)
             s.userName = ini.value(QStringLiteral("database/user")).toString();
             s.password = ini.value(QStringLiteral("database/password")).toString();
             s.rolePassword = ini.value(QStringLiteral("role/password")).toString();
+            MailSettings &m = s.mail;
+            m.server = iniText(ini, QStringLiteral("mail/server"));
+            m.port = iniText(ini, QStringLiteral("mail/port"));
+            m.from = iniText(ini, QStringLiteral("mail/from"));
+            m.user = iniText(ini, QStringLiteral("mail/user"));
+            m.password = iniText(ini, QStringLiteral("mail/password"));
+            m.tls = iniText(ini, QStringLiteral("mail/tls"), m.tls);
+            m.caFile = iniText(ini, QStringLiteral("mail/ca-file"));
         }
     }
     overrideFromEnvironment(s.driverName, "VORNA_DB_DRIVER");
@@ -51,6 +66,13 @@ InstallationSettings InstallationSettings::load(const QString &path)
     overrideFromEnvironment(s.userName, "VORNA_DB_USER");
     overrideFromEnvironment(s.password, "VORNA_DB_PASSWORD");
     overrideFromEnvironment(s.rolePassword, "VORNA_ROLE_PASSWORD");
+    overrideFromEnvironment(s.mail.server, "VORNA_MAIL_SERVER");
+    overrideFromEnvironment(s.mail.port, "VORNA_MAIL_PORT");
+    overrideFromEnvironment(s.mail.from, "VORNA_MAIL_FROM");
+    overrideFromEnvironment(s.mail.user, "VORNA_MAIL_USER");
+    overrideFromEnvironment(s.mail.password, "VORNA_MAIL_PASSWORD");
+    overrideFromEnvironment(s.mail.tls, "VORNA_MAIL_TLS");
+    overrideFromEnvironment(s.mail.caFile, "VORNA_MAIL_CA_FILE");
     return s;
 }
 

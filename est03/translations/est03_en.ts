@@ -23,6 +23,69 @@
         <source>arquivo do banco de dados inexistente: %1</source>
         <translation>database file not found: %1</translation>
     </message>
+    <message>
+        <source>, enviado por e-mail a %1</source>
+        <translation>, mailed to %1</translation>
+    </message>
+</context>
+<context>
+    <name>BatchMail</name>
+    <message>
+        <source>[mail] %1= em %2 ou %3</source>
+        <translation>[mail] %1= in %2 or %3</translation>
+    </message>
+    <message>
+        <source>e-mail não enviado: %1</source>
+        <translation>e-mail not sent: %1</translation>
+    </message>
+    <message>
+        <source>informe o servidor: %1</source>
+        <translation>set the server: %1</translation>
+    </message>
+    <message>
+        <source>informe o remetente: %1</source>
+        <translation>set the sender: %1</translation>
+    </message>
+    <message>
+        <source>remetente inválido (local@domínio): &quot;%1&quot;; %2</source>
+        <translation>sender not a plain address (local@domain): &quot;%1&quot;; %2</translation>
+    </message>
+    <message>
+        <source>modo TLS desconhecido &quot;%1&quot; (starttls, ssl ou none): %2</source>
+        <translation>unknown TLS mode &quot;%1&quot; (starttls, ssl or none): %2</translation>
+    </message>
+    <message>
+        <source>porta inválida &quot;%1&quot;: %2</source>
+        <translation>invalid port &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>arquivo de certificados ilegível: %1 (%2)</source>
+        <translation>certificate file cannot be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Relatório: %1</source>
+        <translation>Report: %1</translation>
+    </message>
+    <message>
+        <source>Filtros: %1</source>
+        <translation>Filters: %1</translation>
+    </message>
+    <message>
+        <source>Estoque em: %1</source>
+        <translation>Stock at: %1</translation>
+    </message>
+    <message>
+        <source>Arquivos anexos:</source>
+        <translation>Attached files:</translation>
+    </message>
+    <message>
+        <source>Enviado pelo est03, agendado nesta instalação.</source>
+        <translation>Sent by est03, scheduled on this installation.</translation>
+    </message>
+    <message>
+        <source> (servidor: %1)</source>
+        <translation> (server: %1)</translation>
+    </message>
 </context>
 <context>
     <name>DateEdit</name>

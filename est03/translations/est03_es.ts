@@ -23,6 +23,69 @@
         <source>arquivo do banco de dados inexistente: %1</source>
         <translation>archivo de la base de datos inexistente: %1</translation>
     </message>
+    <message>
+        <source>, enviado por e-mail a %1</source>
+        <translation>, enviado por correo electrónico a %1</translation>
+    </message>
+</context>
+<context>
+    <name>BatchMail</name>
+    <message>
+        <source>[mail] %1= em %2 ou %3</source>
+        <translation>[mail] %1= en %2 o %3</translation>
+    </message>
+    <message>
+        <source>e-mail não enviado: %1</source>
+        <translation>correo electrónico no enviado: %1</translation>
+    </message>
+    <message>
+        <source>informe o servidor: %1</source>
+        <translation>indique el servidor: %1</translation>
+    </message>
+    <message>
+        <source>informe o remetente: %1</source>
+        <translation>indique el remitente: %1</translation>
+    </message>
+    <message>
+        <source>remetente inválido (local@domínio): &quot;%1&quot;; %2</source>
+        <translation>remitente inválido (local@dominio): &quot;%1&quot;; %2</translation>
+    </message>
+    <message>
+        <source>modo TLS desconhecido &quot;%1&quot; (starttls, ssl ou none): %2</source>
+        <translation>modo TLS desconocido &quot;%1&quot; (starttls, ssl o none): %2</translation>
+    </message>
+    <message>
+        <source>porta inválida &quot;%1&quot;: %2</source>
+        <translation>puerto inválido &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>arquivo de certificados ilegível: %1 (%2)</source>
+        <translation>archivo de certificados ilegible: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Relatório: %1</source>
+        <translation>Informe: %1</translation>
+    </message>
+    <message>
+        <source>Filtros: %1</source>
+        <translation>Filtros: %1</translation>
+    </message>
+    <message>
+        <source>Estoque em: %1</source>
+        <translation>Stock en: %1</translation>
+    </message>
+    <message>
+        <source>Arquivos anexos:</source>
+        <translation>Archivos adjuntos:</translation>
+    </message>
+    <message>
+        <source>Enviado pelo est03, agendado nesta instalação.</source>
+        <translation>Enviado por est03, programado en esta instalación.</translation>
+    </message>
+    <message>
+        <source> (servidor: %1)</source>
+        <translation> (servidor: %1)</translation>
+    </message>
 </context>
 <context>
     <name>DateEdit</name>

@@ -87,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                  [](O o) { return o.street == "A" && o.column == "01" && o.level == "1" && o.apt == "01"; }},
         GoodCase{"languageAndSpreadsheet", "--language 3 --xlsx rows.xlsx",
                  [](O o) { return o.language == 3 && o.xlsxPath == "rows.xlsx" && o.pdfPath == "out.pdf"; }},
+        GoodCase{"mailRecipients", "--xlsx r.xlsx --mail-to expedicao@planta.example,o'brien+estoque@x.org",
+                 [](O o) {
+                     return o.mailTo == QStringList{"expedicao@planta.example", "o'brien+estoque@x.org"} && !o.mailSubject;
+                 }},
+        // The subject is any text: the header it goes into encodes it and drops its line breaks.
+        GoodCase{"mailSubject", "--mail-to a@x --mail-subject Estoque",
+                 [](O o) { return o.mailTo == QStringList{"a@x"} && o.mailSubject == "Estoque"; }},
+        GoodCase{"noMailByDefault", "", [](O o) { return o.mailTo.isEmpty() && !o.mailSubject; }},
         GoodCase{"workbookAndRawRows", "--xlsx report.xlsx --rows raw.xlsx",
                  [](O o) { return o.xlsxPath == "report.xlsx" && o.rowsPath == "raw.xlsx" && o.pdfPath == "out.pdf"; }}),
     [](const auto &p) { return std::string(p.param.name); });
@@ -151,6 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"addressOutsideGrouping14", bad("--address 4401"), "needs --grouping 14"},
         BadCase{"positionOutsideGrouping14", bad("--grouping 5 --apt 2"), "needs --grouping 14"},
         BadCase{"splitInSynthetic", bad("--split-addressed"), "--split-addressed needs --analytic"},
+        BadCase{"mailAddressWithABlank", bad("--mail-to") << "a@x, b y@z", "--mail-to: not a plain e-mail address (local@domain): \"b y@z\""},
+        BadCase{"mailAddressWithALineBreak", bad("--mail-to") << "a@x\r\nRCPT TO:<c@z>", "--mail-to: not a plain e-mail address"},
+        BadCase{"mailAddressInBrackets", bad("--mail-to <a@x>"), "not a plain e-mail address (local@domain): \"<a@x>\""},
+        BadCase{"mailAddressQuoted", bad("--mail-to \"a\"@x"), "not a plain e-mail address"},
+        BadCase{"mailAddressWithoutDomain", bad("--mail-to a@x,expedicao"), "\"expedicao\""},
+        BadCase{"mailAddressEmptyItem", bad("--mail-to a@x,,b@y"), "not a plain e-mail address (local@domain): \"\""},
+        BadCase{"mailSubjectWithoutRecipients", bad("--mail-subject Estoque"), "--mail-subject needs --mail-to"},
         BadCase{"splitInGrouping14", bad("--grouping 14 --analytic --split-addressed"), "--split-addressed needs"}),
     [](const auto &p) { return std::string(p.param.name); });
 
@@ -166,7 +181,8 @@ TEST(BatchHelp, StopsParsingAndDocumentsEveryOption)
          {"--db", "--company", "--warehouse", "--line", "--chamber", "--contract", "--conservation", "--product",
           "--mix", "--sif", "--species", "--lots", "--classes", "--base-date", "--production", "--packing", "--age",
           "--available-only", "--blocked", "--grouping", "--analytic", "--synthetic", "--order", "--split-addressed",
-          "--address", "--street", "--column", "--level", "--apt", "--language", "--pdf", "--xlsx", "--rows", "--quiet"})
+          "--address", "--street", "--column", "--level", "--apt", "--language", "--pdf", "--xlsx", "--rows", "--quiet",
+          "--mail-to", "--mail-subject"})
         EXPECT_TRUE(usage.contains(QString::fromLatin1(option) + ' ')) << option;
 }
 
