@@ -7,6 +7,7 @@
 #include "platform/db/ParamScanner.h"
 #include "platform/db/Query.h"
 #include "platform/db/Session.h"
+#include "platform/db/SqlFile.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/text/ConversionError.h"
 #include "platform/text/Formats.h"
@@ -23,16 +24,11 @@ namespace {
 
 const QString kDatabaseName = QStringLiteral("PLANT");
 
-QString readAllInput(const QString &path)
+QString readStandardInput()
 {
     QFile file;
-    const bool opened = path.isEmpty() ? file.open(stdin, QIODevice::ReadOnly)
-                                       : (file.setFileName(path), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        throw std::runtime_error(QStringLiteral("Cannot read '%1': %2")
-                                     .arg(path.isEmpty() ? QStringLiteral("standard input") : path,
-                                          file.errorString())
-                                     .toStdString());
+    if (!file.open(stdin, QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Cannot read standard input: %1").arg(file.errorString()).toStdString());
     return QString::fromUtf8(file.readAll());
 }
 
@@ -148,12 +144,14 @@ QString sqlConsoleUsage(const QString &program)
     return QStringLiteral(
                "Usage: %1 --db FILE [--param NAME=TYPE:VALUE ...] [--csv] [--translate]\n"
                "       %2 [-c SQL | FILE | -]\n"
+               "       %1 --expand FILE\n"
                "       %1 --help | --version\n"
                "Runs Oracle SQL text through the engine on a plant database as the report library runs\n"
                "it: the plant's session functions and national settings (decimal comma, dates as\n"
                "dd/mm/yyyy hh:nn:ss), SYSDATE fixed by VORNA_SYSDATE (ISO date-time) when set, else\n"
-               "the clock. The statement comes from -c, from FILE, or from standard input (the\n"
-               "default, or \"-\"); a line holding only \"/\" separates statements.\n"
+               "the clock. The statement comes from -c, from FILE (its --@include lines expanded),\n"
+               "or from standard input (the default, or \"-\"); a line holding only \"/\" separates\n"
+               "statements.\n"
                "  --db FILE                 the plant database (SQLite file); required\n"
                "  --param NAME=TYPE:VALUE   binds :NAME; TYPE is text, float, integer, date, datetime\n"
                "                            or null; dates as dd/mm/yyyy [hh:nn[:ss]] or ISO 8601;\n"
@@ -162,6 +160,8 @@ QString sqlConsoleUsage(const QString &program)
                "                            columns under their names)\n"
                "  --translate               prints the SQLite text of each statement instead of\n"
                "                            running it (default: run)\n"
+               "  --expand                  prints FILE with its includes expanded, as the report\n"
+               "                            loads it; no database needed\n"
                "  -c SQL                    the statement itself\n"
                "  --help                    this text\n"
                "  --version                 the program's version and the SQLite and Qt it runs on\n"
@@ -209,6 +209,7 @@ std::optional<SqlConsoleOptions> parseSqlConsoleOptions(const QStringList &args,
                                       }},
                                      {"--csv", false, [&](const QString &) { o.csv = true; }},
                                      {"--translate", false, [&](const QString &) { o.translate = true; }},
+                                     {"--expand", false, [&](const QString &) { o.expand = true; }},
                                      {"-c", true,
                                       [&](const QString &v) {
                                           o.sql = v;
@@ -222,7 +223,9 @@ std::optional<SqlConsoleOptions> parseSqlConsoleOptions(const QStringList &args,
                                  });
         if (*asked != Asked::Run)
             return std::nullopt;
-        if (o.databasePath.isEmpty())
+        if (o.expand && (file.isEmpty() || file == QLatin1String("-") || haveSql))
+            throw BadCommandLine{QStringLiteral("--expand needs a FILE")};
+        if (o.databasePath.isEmpty() && !o.expand)
             throw BadCommandLine{QStringLiteral("--db FILE is required")};
         if (haveSql && !file.isEmpty())
             throw BadCommandLine{QStringLiteral("give either -c SQL or a file, not both")};
@@ -231,7 +234,7 @@ std::optional<SqlConsoleOptions> parseSqlConsoleOptions(const QStringList &args,
         return std::nullopt;
     }
     if (!haveSql)
-        o.sql = readAllInput(file == QLatin1String("-") ? QString() : file);
+        o.sql = file.isEmpty() || file == QLatin1String("-") ? readStandardInput() : db::readSqlLines(file).join(u'\n');
     return o;
 }
 
@@ -257,6 +260,10 @@ QStringList splitStatements(const QString &script)
 
 void runSqlConsole(const SqlConsoleOptions &options, std::FILE *out)
 {
+    if (options.expand) {
+        print(out, options.sql);
+        return;
+    }
     db::sqlite::addConnectionInitializer(demo::registerHostFunctions);
     db::Session &session = db::Session::defaultSession();
     db::Connection *connection = session.openConnection(

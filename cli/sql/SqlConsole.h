@@ -20,6 +20,7 @@ struct SqlConsoleOptions
     QString sql;            // from -c, a file or standard input
     bool csv = false;
     bool translate = false; // print the SQLite text instead of running it
+    bool expand = false;    // print the file with its includes expanded, nothing run
 };
 
 /// Parses the arguments (without the program name); reads a file or standard input when no

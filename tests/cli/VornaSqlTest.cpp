@@ -3,6 +3,9 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QFile>
+#include <QDir>
 
 namespace {
 
@@ -62,6 +65,40 @@ TEST_F(VornaSqlTest, DatesAsDatesUnderTheirOwnNames)
                      "-------------------  ----------  --------\n"
                      "15/12/2026 08:30:00  16/12/2026         1\n"
                      "(1 row)\n");
+}
+
+// A template with includes: --expand prints what the report loads (no database needed),
+// --translate and a run read the same expanded text.
+TEST_F(VornaSqlTest, TemplatesExpandTheirIncludes)
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("blocks"));
+    QFile block(dir.filePath("blocks/empresa.sql"));
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.write("--@fragment codigo\nAND ${E}.CODIGO_EMPRESA = :C\n--@end\n");
+    block.close();
+    QFile member(dir.filePath("Q_Empresa.sql"));
+    ASSERT_TRUE(member.open(QIODevice::WriteOnly));
+    member.write("SELECT RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA E\nWHERE 1 = 1\n  --@include blocks/empresa.sql#codigo E=E\n");
+    member.close();
+
+    Outcome r = run({"--expand", member.fileName()});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "SELECT RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA E\nWHERE 1 = 1\n  AND E.CODIGO_EMPRESA = :C\n");
+
+    r = run({"--db", path, "--translate", member.fileName()});
+    EXPECT_EQ(r.out, "SELECT RAZAO_SOCIAL FROM \"VORNA_FIS.EMPRESA\" E\nWHERE 1 = 1\n  AND E.CODIGO_EMPRESA = ?1;\n");
+
+    r = run({"--db", path, "--param", "C=integer:12", member.fileName()});
+    EXPECT_EQ(r.out, "RAZAO_SOCIAL\n------------\nSERRA; ALTA\n(1 row)\n");
+
+    // An include that cannot be expanded names the file and the line.
+    ASSERT_TRUE(member.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    member.write("SELECT 1 FROM DUAL\n--@include blocks/empresa.sql#nome\n");
+    member.close();
+    r = run({"--expand", member.fileName()});
+    EXPECT_EQ(r.status, 3);
+    EXPECT_TRUE(r.err.contains("Q_Empresa.sql:2: no fragment 'nome'")) << r.err.toStdString();
 }
 
 TEST_F(VornaSqlTest, CsvTranslationScriptsAndStatements)
