@@ -25,19 +25,21 @@ std::vector<StockMember> buildMembers()
         }
         if (known(g.mainQuery))
             continue;
-        StockMember s{QString::fromLatin1(g.mainQuery), K::Synthetic, {}, {}};
+        StockMember s{QString::fromLatin1(g.mainQuery), K::Synthetic, {}, {}, {}};
         s.expiryOrderings = g.expiryOrderings;
         s.bindsBlockedProduction = g.bindsBlockedProduction;
         s.tendalOnly = g.tendalOnly;
         m.push_back(std::move(s));
     }
     if (chamberAddress)
-        m.push_back({QString::fromLatin1(chamberAddress->mainQuery), K::ChamberAddress, {}, {}});
+        m.push_back({QString::fromLatin1(chamberAddress->mainQuery), K::ChamberAddress, {}, {}, {}});
     for (const StockGrouping &g : stockGroupings()) {
         for (const auto &[list, kind] : {std::pair{g.analytic, K::Analytic}, std::pair{g.addressed, K::Addressed}}) {
             if (!list || known(list.query))
                 continue;
-            StockMember a{QString::fromLatin1(list.query), kind, QString::fromLatin1(g.mainQuery), g.keys, g.sifTie};
+            StockMember a{QString::fromLatin1(list.query), kind, QString::fromLatin1(g.mainQuery), {}, g.keys, g.sifTie};
+            if (kind == K::Addressed)
+                a.plain = QString::fromLatin1(g.analytic.query);
             a.tendalOnly = g.tendalOnly;
             m.push_back(std::move(a));
         }

@@ -24,6 +24,7 @@ struct StockMember
     QString name;
     MemberKind kind;
     QString master;              // empty for the synthetic members
+    QString plain;               // an addressed member: the plain member it is made from
     std::vector<MasterKey> keys; // analytic members: the master row's keys they apply
     bool sifTie = false;         // binds P_QUEBRA_SIF and P_CODIGO_SIF (the SIF grouping's key)
     bool expiryOrderings = false;       // its text holds the expiry orderings

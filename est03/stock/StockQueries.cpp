@@ -1,6 +1,7 @@
 #include "est03/stock/StockQueries.h"
 
 #include "est03/shell/LibraryQuery.h"
+#include "est03/stock/AddressedVariant.h"
 #include "est03/stock/StockHandlers.h"
 #include "platform/db/DatabaseList.h"
 #include "platform/db/Error.h"
@@ -14,6 +15,16 @@ namespace {
 QString templatePath(const QString &name)
 {
     return QStringLiteral(":/est03/stock/sql/%1.sql").arg(name);
+}
+
+// A query's text as loaded: its template with the includes expanded; an addressed member's
+// made from its plain member's.
+QStringList templateLines(const QString &name)
+{
+    const StockMember *member = findStockMember(name);
+    if (member && member->kind == MemberKind::Addressed)
+        return addressedVariant(db::readSqlLines(templatePath(member->plain)), member->plain);
+    return db::readSqlLines(templatePath(name));
 }
 
 // Date columns whose type the engine cannot see through the inline views and DECODEs.
@@ -48,7 +59,7 @@ StockQueries::~StockQueries() = default;
 void StockQueries::add(db::DatabaseList &databases, const QString &databaseName, const QString &name)
 {
     auto q = std::make_unique<db::Query>(databases, databaseName);
-    db::loadSql(*q, templatePath(name));
+    q->setSql(templateLines(name));
     for (const char *column : kDateColumns)
         q->defineField(QLatin1String(column), db::FieldType::DateTime);
     m_byName.insert(name, q.get());
@@ -90,7 +101,7 @@ db::Database &StockQueries::database() const
 
 QString StockQueries::templateText(const QString &name)
 {
-    return db::readSqlFile(templatePath(name));
+    return templateLines(name).join(u'\n') + u'\n';
 }
 
 } // namespace vorna::est03::stock

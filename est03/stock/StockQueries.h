@@ -48,7 +48,8 @@ public:
     /// DbError when no database of that name is open.
     db::Database &database() const;
 
-    /// The text a query's template holds, every clause switched on as written.
+    /// The text a query is loaded with, every clause switched on as written: its template with
+    /// the includes expanded (an addressed member's made from its plain member's).
     static QString templateText(const QString &name);
 
 private:
