@@ -63,6 +63,9 @@ class DataFilesTest : public PlantDatabaseTest
 TEST_F(DataFilesTest, EveryQueryTemplatePreparesOnThePlantDatabase)
 {
     for (const QString &file : resourceFiles(QStringLiteral(":/est03"), QStringLiteral(".sql"))) {
+        // blocks/ holds fragments that statements include, not statements.
+        if (file.contains(QLatin1String("/blocks/")))
+            continue;
         SCOPED_TRACE(file.toStdString());
         vorna::db::Query query(hostDatabases, "HOST_DB");
         vorna::db::loadSql(query, file);
