@@ -80,3 +80,26 @@ SUM(${T}.QUANTIDADE) QUANTIDADE,
 :DATA_BASE DATA_BASE,
 USER USUARIO,
 --@end
+
+-- What keeps a box ("E") in a branch: not cancelled nor shipped unless a base date reaches
+-- back, of a product class asked for. The line before it holds the first condition.
+--@fragment e_branch_stock
+AND V.EXPEDIDO = DECODE(:FILTRA_DATA_BASE, 1, V.EXPEDIDO, 0)
+/*EM_ESTOQUE(I)*/ AND V.CANCELADO = 0 AND V.EXPEDIDO = 0 /*EM_ESTOQUE(F)*/
+AND V.TIPO = 'E'
+AND ((V.TIPO_CLASSIFICACAO = 'CCO' AND :P_TENDAL = 1) OR
+ (V.TIPO_CLASSIFICACAO = 'CSO' AND :P_DESOSSA = 1) OR
+ (V.TIPO_CLASSIFICACAO = 'MIU' AND :P_MIUDO = 1) OR
+ (V.TIPO_CLASSIFICACAO = 'SUB' AND :P_SUBPRODUTO = 1))
+--@end
+
+-- What keeps a carcass tag ("G") in a branch: the same, released into stock and not out of
+-- it, Tendal only.
+--@fragment g_branch_stock
+AND V.EXPEDIDO = DECODE(:FILTRA_DATA_BASE, 1, V.EXPEDIDO, 0)
+/*EM_ESTOQUE(I)*/ AND V.CANCELADO = 0 AND V.EXPEDIDO = 0 /*EM_ESTOQUE(F)*/
+AND V.TIPO = 'G'
+AND V.LIBERADO_ENTRADA = DECODE(:FILTRA_DATA_BASE, 1, V.LIBERADO_ENTRADA, 1)
+AND V.LIBERADO_SAIDA = 0
+AND :P_TENDAL = 1
+--@end
