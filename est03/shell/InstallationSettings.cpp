@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <vector>
+
 namespace vorna::est03::shell {
 
 QString InstallationSettings::defaultPath()
@@ -25,10 +27,31 @@ QString iniText(const QSettings &ini, const QString &key, const QString &fallbac
     return value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
 }
 
-void overrideFromEnvironment(QString &value, const char *variable)
+// Every installation value: its key in the file, the variable that wins over it, where it goes.
+struct Setting
 {
-    if (qEnvironmentVariableIsSet(variable))
-        value = qEnvironmentVariable(variable);
+    const char *key;
+    const char *variable;
+    QString *value;
+};
+
+std::vector<Setting> settingsOf(InstallationSettings &s)
+{
+    MailSettings &m = s.mail;
+    return {
+        {"database/driver", "VORNA_DB_DRIVER", &s.driverName},
+        {"database/server", "VORNA_DB_SERVER", &s.serverName},
+        {"database/user", "VORNA_DB_USER", &s.userName},
+        {"database/password", "VORNA_DB_PASSWORD", &s.password},
+        {"role/password", "VORNA_ROLE_PASSWORD", &s.rolePassword},
+        {"mail/server", "VORNA_MAIL_SERVER", &m.server},
+        {"mail/port", "VORNA_MAIL_PORT", &m.port},
+        {"mail/from", "VORNA_MAIL_FROM", &m.from},
+        {"mail/user", "VORNA_MAIL_USER", &m.user},
+        {"mail/password", "VORNA_MAIL_PASSWORD", &m.password},
+        {"mail/tls", "VORNA_MAIL_TLS", &m.tls},
+        {"mail/ca-file", "VORNA_MAIL_CA_FILE", &m.caFile},
+    };
 }
 
 } // namespace
@@ -36,6 +59,7 @@ void overrideFromEnvironment(QString &value, const char *variable)
 InstallationSettings InstallationSettings::load(const QString &path)
 {
     InstallationSettings s;
+    const std::vector<Setting> settings = settingsOf(s);
     const QFileInfo info(path);
     if (info.exists()) {
         const auto othersMayRead = QFileDevice::ReadGroup | QFileDevice::ReadOther;
@@ -46,33 +70,13 @@ InstallationSettings InstallationSettings::load(const QString &path)
                                 .arg(path);
         } else {
             QSettings ini(path, QSettings::IniFormat);
-            s.driverName = ini.value(QStringLiteral("database/driver"), s.driverName).toString();
-            s.serverName = ini.value(QStringLiteral("database/server")).toString();
-            s.userName = ini.value(QStringLiteral("database/user")).toString();
-            s.password = ini.value(QStringLiteral("database/password")).toString();
-            s.rolePassword = ini.value(QStringLiteral("role/password")).toString();
-            MailSettings &m = s.mail;
-            m.server = iniText(ini, QStringLiteral("mail/server"));
-            m.port = iniText(ini, QStringLiteral("mail/port"));
-            m.from = iniText(ini, QStringLiteral("mail/from"));
-            m.user = iniText(ini, QStringLiteral("mail/user"));
-            m.password = iniText(ini, QStringLiteral("mail/password"));
-            m.tls = iniText(ini, QStringLiteral("mail/tls"), m.tls);
-            m.caFile = iniText(ini, QStringLiteral("mail/ca-file"));
+            for (const Setting &setting : settings)
+                *setting.value = iniText(ini, QLatin1String(setting.key), *setting.value);
         }
     }
-    overrideFromEnvironment(s.driverName, "VORNA_DB_DRIVER");
-    overrideFromEnvironment(s.serverName, "VORNA_DB_SERVER");
-    overrideFromEnvironment(s.userName, "VORNA_DB_USER");
-    overrideFromEnvironment(s.password, "VORNA_DB_PASSWORD");
-    overrideFromEnvironment(s.rolePassword, "VORNA_ROLE_PASSWORD");
-    overrideFromEnvironment(s.mail.server, "VORNA_MAIL_SERVER");
-    overrideFromEnvironment(s.mail.port, "VORNA_MAIL_PORT");
-    overrideFromEnvironment(s.mail.from, "VORNA_MAIL_FROM");
-    overrideFromEnvironment(s.mail.user, "VORNA_MAIL_USER");
-    overrideFromEnvironment(s.mail.password, "VORNA_MAIL_PASSWORD");
-    overrideFromEnvironment(s.mail.tls, "VORNA_MAIL_TLS");
-    overrideFromEnvironment(s.mail.caFile, "VORNA_MAIL_CA_FILE");
+    for (const Setting &setting : settings)
+        if (qEnvironmentVariableIsSet(setting.variable))
+            *setting.value = qEnvironmentVariable(setting.variable);
     return s;
 }
 

@@ -68,6 +68,12 @@ SUM(${T}.QUANTIDADE) QUANTIDADE,
 -- The filters echoed on every row for the report's header: the company's name, the codes
 -- and dates given, the user.
 --@fragment echo_columns
+--@include shared.sql#echo_filters
+USER USUARIO,
+--@end
+
+-- The same without the user, for a member that writes the user's column its own way.
+--@fragment echo_filters
 (SELECT '(' || TO_CHAR(CODIGO_EMPRESA,'09') || ') - ' || RAZAO_SOCIAL FROM VORNA_FIS.EMPRESA
   WHERE CODIGO_EMPRESA = :P_CODIGO_EMPRESA
  UNION ALL
@@ -78,7 +84,6 @@ SUM(${T}.QUANTIDADE) QUANTIDADE,
 :P_DATA_INICIAL P_DATA_INICIAL,
 :P_DATA_FINAL P_DATA_FINAL,
 :DATA_BASE DATA_BASE,
-USER USUARIO,
 --@end
 
 -- What keeps a box ("E") in a branch: not cancelled nor shipped unless a base date reaches
